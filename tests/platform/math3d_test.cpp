@@ -1,0 +1,78 @@
+#include "platform/math3d.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zeq::platform {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+void ExpectNear(const Vec3& a, const Vec3& b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST(Math3dTest, RotationsAreLeftHandedRowVector) {
+  // +90 degrees about y carries +x to -z, about x carries +y to +z, about z carries +x to +y.
+  ExpectNear(TransformCoord({1, 0, 0}, MatrixRotationY(kPi / 2)), {0, 0, -1});
+  ExpectNear(TransformCoord({0, 1, 0}, MatrixRotationX(kPi / 2)), {0, 0, 1});
+  ExpectNear(TransformCoord({1, 0, 0}, MatrixRotationZ(kPi / 2)), {0, 1, 0});
+  ExpectNear(TransformCoord({1, 2, 3}, MatrixRotationAxis({0, 3, 0}, 0.7f)),
+             TransformCoord({1, 2, 3}, MatrixRotationY(0.7f)));
+  ExpectNear(TransformCoord({1, 2, 3}, MatrixRotationQuaternion(QuaternionRotationAxis({1, 0, 0}, 0.4f))),
+             TransformCoord({1, 2, 3}, MatrixRotationX(0.4f)));
+}
+
+TEST(Math3dTest, ProductAppliesLeftFirst) {
+  Mat4 m = MatrixTranslation(1, 0, 0) * MatrixRotationZ(kPi / 2);  // translate, then rotate
+  ExpectNear(TransformCoord({0, 0, 0}, m), {0, 1, 0});
+  ExpectNear(TransformCoord({1, 2, 3}, MatrixRotationYawPitchRoll(0.3f, 0.2f, 0.1f)),
+             TransformCoord(TransformCoord(TransformCoord({1, 2, 3}, MatrixRotationZ(0.1f)), MatrixRotationX(0.2f)),
+                            MatrixRotationY(0.3f)));
+}
+
+TEST(Math3dTest, InverseUndoesAndRefusesSingular) {
+  Mat4 m = MatrixRotationYawPitchRoll(0.3f, 1.2f, -0.4f) * MatrixTranslation(3, -2, 5) * MatrixScaling(2, 2, 2);
+  Mat4 inv;
+  ASSERT_TRUE(MatrixInverse(m, &inv));
+  ExpectNear(TransformCoord(TransformCoord({1, 2, 3}, m), inv), {1, 2, 3});
+  Mat4 untouched = MatrixTranslation(9, 9, 9);
+  EXPECT_FALSE(MatrixInverse(MatrixScaling(1, 0, 1), &untouched));
+  EXPECT_EQ(untouched.m[3][0], 9);
+}
+
+TEST(Math3dTest, ViewAndProjection) {
+  Mat4 view = MatrixLookAtLH({0, 10, -10}, {0, 0, 0}, {0, 1, 0});
+  ExpectNear(TransformCoord({0, 0, 0}, view), {0, 0, std::sqrt(200.0f)});
+  Mat4 proj = MatrixPerspectiveFovLH(kPi / 4, 4.0f / 3, 1, 100);
+  EXPECT_NEAR(TransformCoord({0, 0, 1}, proj).z, 0, 1e-5f);
+  EXPECT_NEAR(TransformCoord({0, 0, 100}, proj).z, 1, 1e-5f);
+}
+
+TEST(Math3dTest, ShadowFlattensOntoPlane) {
+  Plane table = PlaneFromPoints({0, 0, 0}, {0, 0, 1}, {1, 0, 0});  // y = 0, normal up
+  EXPECT_NEAR(table.b, 1, 1e-6f);
+  Vec3 p = TransformCoord({2, 5, 1}, MatrixShadow({1, 1, 0, 0}, table));
+  ExpectNear(p, {-3, 0, 1});  // slides away from the light along (1, 1, 0)
+}
+
+TEST(Math3dTest, SlerpEndsAndMidpoint) {
+  Quat a = QuaternionRotationAxis({0, 1, 0}, 0), b = QuaternionRotationAxis({0, 1, 0}, 1.0f);
+  Quat mid = QuaternionSlerp(a, b, 0.5f);
+  Quat expect = QuaternionRotationAxis({0, 1, 0}, 0.5f);
+  EXPECT_NEAR(mid.y, expect.y, 1e-5f);
+  EXPECT_NEAR(mid.w, expect.w, 1e-5f);
+  EXPECT_NEAR(QuaternionSlerp(a, b, 1).y, b.y, 1e-5f);
+}
+
+TEST(Math3dTest, RayAgainstBox) {
+  EXPECT_TRUE(RayHitsBox({0, 5, 0}, {0, -1, 0}, {-1, -1, -1}, {1, 1, 1}));
+  EXPECT_FALSE(RayHitsBox({0, 5, 0}, {0, 1, 0}, {-1, -1, -1}, {1, 1, 1}));
+  EXPECT_FALSE(RayHitsBox({3, 5, 0}, {0, -1, 0}, {-1, -1, -1}, {1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace zeq::platform
