@@ -244,6 +244,40 @@ Quat QuaternionRotationAxis(const Vec3& axis, float radians) {
   return {v.x * s, v.y * s, v.z * s, std::cos(radians / 2)};
 }
 
+Quat QuaternionMultiply(const Quat& a, const Quat& b) {
+  // The Hamilton product b * a: applying a first and then b.
+  return {b.w * a.x + b.x * a.w + b.y * a.z - b.z * a.y, b.w * a.y - b.x * a.z + b.y * a.w + b.z * a.x,
+          b.w * a.z + b.x * a.y - b.y * a.x + b.z * a.w, b.w * a.w - b.x * a.x - b.y * a.y - b.z * a.z};
+}
+
+Quat QuaternionRotationYawPitchRoll(float yaw, float pitch, float roll) {
+  return QuaternionMultiply(
+      QuaternionMultiply(QuaternionRotationAxis({0, 0, 1}, roll), QuaternionRotationAxis({1, 0, 0}, pitch)),
+      QuaternionRotationAxis({0, 1, 0}, yaw));
+}
+
+Quat QuaternionRotationMatrix(const Mat4& a) {
+  const auto& m = a.m;
+  float trace = m[0][0] + m[1][1] + m[2][2];
+  if (trace > 0) {
+    float s = std::sqrt(trace + 1) * 2;
+    return {(m[1][2] - m[2][1]) / s, (m[2][0] - m[0][2]) / s, (m[0][1] - m[1][0]) / s, s / 4};
+  }
+  if (m[0][0] >= m[1][1] && m[0][0] >= m[2][2]) {
+    float s = std::sqrt(std::max(0.0f, 1 + m[0][0] - m[1][1] - m[2][2])) * 2;
+    if (s == 0) return Quat{};
+    return {s / 4, (m[0][1] + m[1][0]) / s, (m[0][2] + m[2][0]) / s, (m[1][2] - m[2][1]) / s};
+  }
+  if (m[1][1] >= m[2][2]) {
+    float s = std::sqrt(std::max(0.0f, 1 + m[1][1] - m[0][0] - m[2][2])) * 2;
+    if (s == 0) return Quat{};
+    return {(m[0][1] + m[1][0]) / s, s / 4, (m[1][2] + m[2][1]) / s, (m[2][0] - m[0][2]) / s};
+  }
+  float s = std::sqrt(std::max(0.0f, 1 + m[2][2] - m[0][0] - m[1][1])) * 2;
+  if (s == 0) return Quat{};
+  return {(m[0][2] + m[2][0]) / s, (m[1][2] + m[2][1]) / s, s / 4, (m[0][1] - m[1][0]) / s};
+}
+
 Plane PlaneFromPoints(const Vec3& a, const Vec3& b, const Vec3& c) {
   Vec3 n = Normalize(Cross(b - a, c - a));
   return {n.x, n.y, n.z, -Dot(n, a)};

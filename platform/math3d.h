@@ -74,6 +74,13 @@ Quat QuaternionNormalize(const Quat& q);
 // Spherical interpolation along the shorter arc; t = 0 gives a, t = 1 gives b.
 Quat QuaternionSlerp(const Quat& a, const Quat& b, float t);
 Quat QuaternionRotationAxis(const Vec3& axis, float radians);
+// The rotation a applies first, then b: MatrixRotationQuaternion(QuaternionMultiply(a, b)) is
+// MatrixRotationQuaternion(a) * MatrixRotationQuaternion(b).
+Quat QuaternionMultiply(const Quat& a, const Quat& b);
+// Same order as MatrixRotationYawPitchRoll: roll, then pitch, then yaw.
+Quat QuaternionRotationYawPitchRoll(float yaw, float pitch, float roll);
+// The rotation of a pure rotation matrix (its translation is ignored).
+Quat QuaternionRotationMatrix(const Mat4& m);
 
 Plane PlaneFromPoints(const Vec3& a, const Vec3& b, const Vec3& c);
 Plane PlaneNormalize(const Plane& p);

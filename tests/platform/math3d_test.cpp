@@ -68,6 +68,22 @@ TEST(Math3dTest, SlerpEndsAndMidpoint) {
   EXPECT_NEAR(QuaternionSlerp(a, b, 1).y, b.y, 1e-5f);
 }
 
+TEST(Math3dTest, QuaternionProductsAndConversions) {
+  const Vec3 v{1, 2, 3};
+  Quat a = QuaternionRotationAxis({1, 2, 0}, 0.8f), b = QuaternionRotationAxis({0, 1, -1}, -1.3f);
+  // The product applies its left operand first, like the matrix product.
+  ExpectNear(TransformCoord(v, MatrixRotationQuaternion(QuaternionMultiply(a, b))),
+             TransformCoord(v, MatrixRotationQuaternion(a) * MatrixRotationQuaternion(b)));
+  ExpectNear(TransformCoord(v, MatrixRotationQuaternion(QuaternionRotationYawPitchRoll(0.3f, -1.1f, 2.0f))),
+             TransformCoord(v, MatrixRotationYawPitchRoll(0.3f, -1.1f, 2.0f)));
+  // Back from matrices, through each branch of the extraction (small and half-turn angles).
+  for (const Mat4& m : {MatrixRotationYawPitchRoll(0.3f, 0.2f, 0.1f), MatrixRotationX(3.1f), MatrixRotationY(3.0f),
+                        MatrixRotationZ(-3.0f), MatrixTranslation(4, 5, 6)}) {
+    Mat4 back = MatrixRotationQuaternion(QuaternionRotationMatrix(m));
+    ExpectNear(TransformNormal(v, back), TransformNormal(v, m));
+  }
+}
+
 TEST(Math3dTest, RayAgainstBox) {
   EXPECT_TRUE(RayHitsBox({0, 5, 0}, {0, -1, 0}, {-1, -1, -1}, {1, 1, 1}));
   EXPECT_FALSE(RayHitsBox({0, 5, 0}, {0, 1, 0}, {-1, -1, -1}, {1, 1, 1}));
