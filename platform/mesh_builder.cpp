@@ -33,7 +33,7 @@ BuiltMesh BuildMesh(const XMesh& mesh) {
       uint32_t position = face[c];
       uint32_t normal = haveNormals ? mesh.normalFaces[f][c] : 0;
       auto make = [&] {
-        MeshVertex v;
+        BuiltVertex v;
         v.position = mesh.positions[position];
         v.normal = haveNormals ? Normalize(mesh.normals[normal]) : flatNormal;
         if (haveTexCoords) v.uv = mesh.texCoords[position];

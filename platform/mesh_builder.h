@@ -12,7 +12,7 @@
 
 namespace zeq::platform {
 
-struct MeshVertex {
+struct BuiltVertex {
   Vec3 position;
   Vec3 normal;
   Vec2 uv;
@@ -24,7 +24,7 @@ struct MeshSubset {
 };
 
 struct BuiltMesh {
-  std::vector<MeshVertex> vertices;
+  std::vector<BuiltVertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<MeshSubset> subsets;   // one per material
   std::vector<XMaterial> materials;  // a mesh without a material list gets one plain white material

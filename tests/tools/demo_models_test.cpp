@@ -100,7 +100,7 @@ TEST(DemoModelsTest, TileFaceLooksUpWithThePictureTopTowardPlusZ) {
   const platform::MeshSubset& face = built.subsets[0];
   ASSERT_EQ(face.indexCount, 6u);
   for (uint32_t i = face.firstIndex; i < face.firstIndex + face.indexCount; ++i) {
-    const platform::MeshVertex& v = built.vertices[built.indices[i]];
+    const platform::BuiltVertex& v = built.vertices[built.indices[i]];
     EXPECT_FLOAT_EQ(v.position.y, kTileThickness / 2);
     EXPECT_FLOAT_EQ(v.normal.y, 1);
     EXPECT_FLOAT_EQ(v.uv.y, v.position.z > 0 ? 0 : 1);
