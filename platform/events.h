@@ -1,0 +1,54 @@
+// The window system's event queue, turned into the few events the game looks at: the mouse in
+// 800x600 client pixels, leaving the client area, buttons, the wheel's direction, closing the
+// window, the application being activated or deactivated, and Alt+Enter. Everything else is
+// dropped. Tests and scripted play push device input into the same queue with the Push
+// functions, so it goes through the same translation as real input.
+#pragma once
+
+namespace zeq::platform {
+
+enum class EventType {
+  kMouseMove,    // x, y: the pointer over the client area (negative or beyond 800x600 while a
+                 // button holds the pointer captured outside it)
+  kMouseLeave,   // the pointer left the client area
+  kButtonDown,   // button
+  kButtonUp,     // button
+  kWheel,        // wheel: +1 turned away from the user, -1 towards, 0 no turn
+  kClose,        // the window is being closed (or the program was asked to quit)
+  kActivate,     // active: the application gained (true) or lost (false) the input focus
+  kToggleWindowMode,  // Alt+Enter
+};
+
+enum class MouseButton { kLeft, kRight, kMiddle };
+
+struct Event {
+  EventType type = EventType::kClose;
+  int x = 0;
+  int y = 0;
+  MouseButton button = MouseButton::kLeft;
+  int wheel = 0;
+  bool active = false;
+};
+
+// Starts the event queue (the window's creation starts it too). False when it cannot start.
+bool InitEvents();
+void ShutdownEvents();
+
+// Takes the next event of interest from the queue; false when none waits.
+bool PollEvent(Event* event);
+// Blocks until an event of interest arrives (for an inactive application); false on failure.
+bool WaitEvent(Event* event);
+// Drops everything that waits in the queue.
+void FlushEvents();
+
+// Device input as the window system reports it, in window pixels.
+void PushMouseMotion(int windowX, int windowY, bool buttonHeld = false);
+void PushMouseButton(MouseButton button, bool down, int windowX, int windowY);
+// `delta` in notches: positive turns away from the user.
+void PushMouseWheel(int delta);
+void PushMouseLeave();
+void PushFocus(bool gained);
+void PushClose();
+void PushAltEnter();
+
+}  // namespace zeq::platform

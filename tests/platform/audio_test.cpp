@@ -1,0 +1,136 @@
+#include "platform/audio.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tools/wav_synth.h"
+
+namespace zeq::platform {
+namespace {
+
+using tools::EncodeWav;
+
+std::shared_ptr<const SoundClip> MakeClip(std::vector<int16_t> samples) {
+  auto clip = std::make_shared<SoundClip>();
+  clip->samples = std::move(samples);
+  return clip;
+}
+
+std::vector<int16_t> Mix(AudioMixer& mixer, size_t frames) {
+  std::vector<int16_t> out(frames * kAudioChannels, 12345);
+  mixer.Mix(out.data(), frames);
+  return out;
+}
+
+TEST(DecodeWav, DeviceFormatPassesThroughUnchanged) {
+  const std::vector<int16_t> samples = {0, 1, -1, 32767, -32768, 1000, 7, -7};
+  auto clip = DecodeWav(EncodeWav(samples, kAudioRate, 2));
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->samples, samples);
+}
+
+TEST(DecodeWav, OtherRatesAndChannelCountsAreConvertedWhole) {
+  struct Case {
+    int rate;
+    int channels;
+  };
+  for (const Case c : {Case{22050, 1}, Case{11025, 1}, Case{48000, 2}, Case{44100, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " channels");
+    // Half a second of a constant level, long enough for the converter to work in pieces.
+    std::vector<int16_t> samples(static_cast<size_t>(c.rate / 2 * c.channels), 8000);
+    auto clip = DecodeWav(EncodeWav(samples, c.rate, c.channels));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(static_cast<double>(clip->FrameCount()), kAudioRate / 2.0, 64.0);
+    ASSERT_EQ(clip->samples.size() % 2, 0u);
+    const size_t middle = clip->FrameCount() / 2 * 2;
+    EXPECT_NEAR(clip->samples[middle], 8000, 80);
+    EXPECT_EQ(clip->samples[middle], clip->samples[middle + 1]);
+  }
+}
+
+TEST(DecodeWav, RejectsWhatIsNoWav) {
+  const std::vector<int16_t> samples(100, 5);
+  std::vector<uint8_t> truncated = EncodeWav(samples, kAudioRate, 2);
+  truncated.resize(30);
+  std::vector<uint8_t> notRiff = EncodeWav(samples, kAudioRate, 2);
+  notRiff[0] = 'X';
+  std::vector<uint8_t> zeroChannels = EncodeWav(samples, kAudioRate, 2);
+  zeroChannels[22] = 0;
+  for (const auto& image : {std::vector<uint8_t>{}, truncated, notRiff, zeroChannels}) {
+    EXPECT_EQ(DecodeWav(image), nullptr) << "size " << image.size();
+  }
+}
+
+TEST(DecodeWav, EmptyDataChunkGivesEmptyClip) {
+  auto clip = DecodeWav(EncodeWav({}, kAudioRate, 2));
+  // SDL may refuse a WAV without samples; either way nothing plays and nothing breaks.
+  if (clip != nullptr) { EXPECT_EQ(clip->FrameCount(), 0u); }
+}
+
+TEST(AudioMixer, OverlappingVoicesOfOneClipAddUp) {
+  AudioMixer mixer;
+  auto clip = MakeClip({100, -100, 200, -200, 300, -300});
+  mixer.PlayClip(clip);
+  EXPECT_EQ(Mix(mixer, 1), (std::vector<int16_t>{100, -100}));
+  mixer.PlayClip(clip);  // starts from its own first frame while the first voice goes on
+  EXPECT_EQ(mixer.SourceCount(), 2u);
+  EXPECT_EQ(Mix(mixer, 2), (std::vector<int16_t>{300, -300, 500, -500}));
+  // The first voice ended with that block; the second has one frame left, then silence.
+  EXPECT_EQ(mixer.SourceCount(), 1u);
+  EXPECT_EQ(Mix(mixer, 2), (std::vector<int16_t>{300, -300, 0, 0}));
+  EXPECT_EQ(mixer.SourceCount(), 0u);
+}
+
+TEST(AudioMixer, ClipsSumsToTheSampleRange) {
+  AudioMixer mixer;
+  auto loud = MakeClip({30000, -30000});
+  mixer.PlayClip(loud);
+  mixer.PlayClip(loud);
+  EXPECT_EQ(Mix(mixer, 1), (std::vector<int16_t>{32767, -32768}));
+}
+
+TEST(AudioMixer, StopAllSilencesAndEmptyClipsStartNothing) {
+  AudioMixer mixer;
+  mixer.PlayClip(MakeClip(std::vector<int16_t>(1000, 50)));
+  mixer.PlayClip(MakeClip({}));
+  mixer.PlayClip(nullptr);
+  EXPECT_EQ(mixer.SourceCount(), 1u);
+  mixer.StopAll();
+  EXPECT_EQ(Mix(mixer, 2), (std::vector<int16_t>{0, 0, 0, 0}));
+}
+
+TEST(AudioMixer, CustomSourcesMixBesideClipsUntilTheyFinish) {
+  struct Ramp : AudioSource {
+    int left = 2;
+    bool MixInto(int32_t* accumulator, size_t frames) override {
+      for (size_t i = 0; i < frames * kAudioChannels; ++i) accumulator[i] += 10;
+      return --left > 0;
+    }
+  };
+  AudioMixer mixer;
+  mixer.AddSource(std::make_shared<Ramp>());
+  mixer.PlayClip(MakeClip({1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(Mix(mixer, 1), (std::vector<int16_t>{11, 12}));
+  EXPECT_EQ(Mix(mixer, 1), (std::vector<int16_t>{13, 14}));
+  EXPECT_EQ(mixer.SourceCount(), 1u);
+}
+
+TEST(AudioDevice, OpensOnTheDummyDriverAndCountsItsUsers) {
+  ASSERT_TRUE(OpenAudioDevice());
+  ASSERT_TRUE(OpenAudioDevice());
+  PauseAudioDevice(true);
+  EXPECT_TRUE(PlayOnDevice(MakeClip(std::vector<int16_t>(44100 * 2, 1))));
+  EXPECT_EQ(GetAudioMixer().SourceCount(), 1u);
+  CloseAudioDevice();
+  EXPECT_TRUE(IsAudioDeviceOpen());
+  CloseAudioDevice();
+  EXPECT_FALSE(IsAudioDeviceOpen());
+  EXPECT_EQ(GetAudioMixer().SourceCount(), 0u);
+  // Without a device nothing would ever drain the voices, so none is started.
+  EXPECT_FALSE(PlayOnDevice(MakeClip({1, 1})));
+  EXPECT_EQ(GetAudioMixer().SourceCount(), 0u);
+}
+
+}  // namespace
+}  // namespace zeq::platform
