@@ -52,7 +52,7 @@ const platform::SoundClip* SoundPlayer::LoadFromArchive(std::string_view name) {
 }
 
 const platform::SoundClip* SoundPlayer::LoadFromMemory(std::string_view name,
-                                                        std::span<const uint8_t> image) {
+                                                       std::span<const uint8_t> image) {
   const std::string key = BareFileName(name);
   auto found = entries_.find(key);
   if (found != entries_.end() && found->second.clip != nullptr) {

@@ -75,7 +75,8 @@ std::shared_ptr<const SoundClip> DecodeWav(std::span<const uint8_t> image) {
     // The resampler hands its output out in pieces, so read until it has nothing left.
     std::vector<int16_t> piece(8192);
     while (ok) {
-      const int got = SDL_AudioStreamGet(stream, piece.data(), static_cast<int>(piece.size() * sizeof(int16_t)));
+      const int got =
+          SDL_AudioStreamGet(stream, piece.data(), static_cast<int>(piece.size() * sizeof(int16_t)));
       if (got < 0) ok = false;
       if (got <= 0) break;
       clip->samples.insert(clip->samples.end(), piece.begin(), piece.begin() + got / 2);

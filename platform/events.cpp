@@ -37,28 +37,23 @@ bool InsideClient(int x, int y) { return x >= 0 && y >= 0 && x < kClientWidth &&
 bool Translate(const SDL_Event& in, Event* out) {
   *out = Event{};
   switch (in.type) {
-    case SDL_QUIT:
-      out->type = EventType::kClose;
-      return true;
+    case SDL_QUIT: out->type = EventType::kClose; return true;
     case SDL_WINDOWEVENT:
       switch (in.window.event) {
-        case SDL_WINDOWEVENT_LEAVE:
-          out->type = EventType::kMouseLeave;
-          return true;
+        case SDL_WINDOWEVENT_LEAVE: out->type = EventType::kMouseLeave; return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
           out->type = EventType::kActivate;
           out->active = in.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
           return true;
-        default:
-          return false;
+        default: return false;
       }
     case SDL_MOUSEMOTION: {
       MapWindowToClient(in.motion.x, in.motion.y, &out->x, &out->y);
       // Outside the picture (the letterbox bars of full screen) is like the window's border:
       // unless a held button keeps the pointer captured, the pointer has left the client area.
       out->type = InsideClient(out->x, out->y) || in.motion.state != 0 ? EventType::kMouseMove
-                                                                        : EventType::kMouseLeave;
+                                                                       : EventType::kMouseLeave;
       return true;
     }
     case SDL_MOUSEBUTTONDOWN:
@@ -81,8 +76,7 @@ bool Translate(const SDL_Event& in, Event* out) {
         return true;
       }
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -8,14 +8,14 @@
 namespace zeq::platform {
 
 enum class EventType {
-  kMouseMove,    // x, y: the pointer over the client area (negative or beyond 800x600 while a
-                 // button holds the pointer captured outside it)
-  kMouseLeave,   // the pointer left the client area
-  kButtonDown,   // button
-  kButtonUp,     // button
-  kWheel,        // wheel: +1 turned away from the user, -1 towards, 0 no turn
-  kClose,        // the window is being closed (or the program was asked to quit)
-  kActivate,     // active: the application gained (true) or lost (false) the input focus
+  kMouseMove,         // x, y: the pointer over the client area (negative or beyond 800x600 while a
+                      // button holds the pointer captured outside it)
+  kMouseLeave,        // the pointer left the client area
+  kButtonDown,        // button
+  kButtonUp,          // button
+  kWheel,             // wheel: +1 turned away from the user, -1 towards, 0 no turn
+  kClose,             // the window is being closed (or the program was asked to quit)
+  kActivate,          // active: the application gained (true) or lost (false) the input focus
   kToggleWindowMode,  // Alt+Enter
 };
 

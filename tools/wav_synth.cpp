@@ -61,8 +61,7 @@ void SynthBuffer::AddBell(double start, double hz, double amplitude, double deca
   AddTone(start, hz * 5.4, amplitude * 0.25, 0.001, decay * 0.2);
 }
 
-void SynthBuffer::AddNoise(double start, double amplitude, double brightness, double decay,
-                           uint32_t seed) {
+void SynthBuffer::AddNoise(double start, double amplitude, double brightness, double decay, uint32_t seed) {
   uint32_t state = seed * 2654435761u + 1u;
   double filtered = 0;
   const double mix = std::clamp(brightness, 0.0, 1.0);

@@ -65,7 +65,9 @@ TEST(DecodeWav, RejectsWhatIsNoWav) {
 TEST(DecodeWav, EmptyDataChunkGivesEmptyClip) {
   auto clip = DecodeWav(EncodeWav({}, kAudioRate, 2));
   // SDL may refuse a WAV without samples; either way nothing plays and nothing breaks.
-  if (clip != nullptr) { EXPECT_EQ(clip->FrameCount(), 0u); }
+  if (clip != nullptr) {
+    EXPECT_EQ(clip->FrameCount(), 0u);
+  }
 }
 
 TEST(AudioMixer, OverlappingVoicesOfOneClipAddUp) {

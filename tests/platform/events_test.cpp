@@ -51,7 +51,8 @@ TEST_F(EventsTest, DeviceInputBecomesTheProgramsEvents) {
       {"middle down", [] { PushMouseButton(MouseButton::kMiddle, true, 0, 0); }, EventType::kButtonDown, 0, 0,
        MouseButton::kMiddle},
       {"wheel away", [] { PushMouseWheel(1); }, EventType::kWheel, 0, 0, MouseButton::kLeft, 1},
-      {"wheel two notches toward", [] { PushMouseWheel(-2); }, EventType::kWheel, 0, 0, MouseButton::kLeft, -1},
+      {"wheel two notches toward", [] { PushMouseWheel(-2); }, EventType::kWheel, 0, 0, MouseButton::kLeft,
+       -1},
       {"wheel no turn", [] { PushMouseWheel(0); }, EventType::kWheel, 0, 0, MouseButton::kLeft, 0},
       {"close", [] { PushClose(); }, EventType::kClose},
       {"focus gained", [] { PushFocus(true); }, EventType::kActivate, 0, 0, MouseButton::kLeft, 0, true},
@@ -65,13 +66,20 @@ TEST_F(EventsTest, DeviceInputBecomesTheProgramsEvents) {
     ASSERT_EQ(events.size(), 1u);
     const Event& e = events[0];
     EXPECT_EQ(e.type, c.type);
-    if (c.type == EventType::kMouseMove || c.type == EventType::kButtonDown || c.type == EventType::kButtonUp) {
+    if (c.type == EventType::kMouseMove || c.type == EventType::kButtonDown ||
+        c.type == EventType::kButtonUp) {
       EXPECT_EQ(e.x, c.x);
       EXPECT_EQ(e.y, c.y);
     }
-    if (c.type == EventType::kButtonDown || c.type == EventType::kButtonUp) { EXPECT_EQ(e.button, c.button); }
-    if (c.type == EventType::kWheel) { EXPECT_EQ(e.wheel, c.wheel); }
-    if (c.type == EventType::kActivate) { EXPECT_EQ(e.active, c.active); }
+    if (c.type == EventType::kButtonDown || c.type == EventType::kButtonUp) {
+      EXPECT_EQ(e.button, c.button);
+    }
+    if (c.type == EventType::kWheel) {
+      EXPECT_EQ(e.wheel, c.wheel);
+    }
+    if (c.type == EventType::kActivate) {
+      EXPECT_EQ(e.active, c.active);
+    }
   }
 }
 
