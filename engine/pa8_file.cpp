@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/bare_file_name.h"
 #include "platform/byte_reader.h"
+#include "platform/files.h"
 
 namespace zeq {
 namespace {
@@ -19,7 +19,7 @@ Pa8Rect ReadRect(platform::ByteReader& in) {
 
 Pa8Cel ReadCel(platform::ByteReader& in) {
   Pa8Cel cel;
-  cel.texture = BareFileName(in.FixedStringView(kPa8NameSize));
+  cel.texture = platform::BareFileName(in.FixedStringView(kPa8NameSize));
   cel.source = ReadRect(in);
   cel.destination = ReadRect(in);
   in.Skip(4);
@@ -49,7 +49,8 @@ std::optional<Pa8File> ParsePa8(std::span<const uint8_t> bytes) {
   for (uint32_t i = 0; i < kPa8ImageRecords; ++i) {
     platform::ByteReader record = in.Sub(kPa8ImageRecordSize);
     record.Skip(kPa8ImageNameOffset);
-    if (i < imageCount) file.images.push_back(BareFileName(record.FixedStringView(kPa8NameSize)));
+    if (i < imageCount)
+      file.images.push_back(std::string(platform::BareFileName(record.FixedStringView(kPa8NameSize))));
   }
   file.frames.resize(frameCount);
   for (Pa8Frame& frame : file.frames) {

@@ -3,8 +3,8 @@
 #include <atomic>
 
 #include "engine/archive.h"
-#include "engine/bare_file_name.h"
 #include "engine/game_options.h"
+#include "platform/files.h"
 
 namespace zeq {
 namespace {
@@ -28,7 +28,7 @@ int SoundPlayer::Init() {
 
 int SoundPlayer::Play(std::string_view name) {
   if (!SoundEffectsEnabled()) return 1;
-  const std::string key = BareFileName(name);
+  const std::string key(platform::BareFileName(name));
   auto found = entries_.find(key);
   const SoundEntry* entry = found != entries_.end() ? &found->second : nullptr;
   if (entry == nullptr) {
@@ -41,7 +41,7 @@ int SoundPlayer::Play(std::string_view name) {
 }
 
 const platform::SoundClip* SoundPlayer::LoadFromArchive(std::string_view name) {
-  const std::string key = BareFileName(name);
+  const std::string key(platform::BareFileName(name));
   if (auto found = entries_.find(key); found != entries_.end()) {
     ++found->second.loadCount;
     return found->second.clip.get();
@@ -53,7 +53,7 @@ const platform::SoundClip* SoundPlayer::LoadFromArchive(std::string_view name) {
 
 const platform::SoundClip* SoundPlayer::LoadFromMemory(std::string_view name,
                                                        std::span<const uint8_t> image) {
-  const std::string key = BareFileName(name);
+  const std::string key(platform::BareFileName(name));
   auto found = entries_.find(key);
   if (found != entries_.end() && found->second.clip != nullptr) {
     ++found->second.loadCount;
