@@ -1,0 +1,105 @@
+#include "platform/image.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace zeq::platform {
+namespace {
+
+Image Checker() {
+  Image image(3, 2);
+  const uint32_t colours[] = {0xFFFF0000u, 0x8000FF00u, 0x000000FFu, 0xFF123456u, 0x01ABCDEFu, 0xFFFFFFFFu};
+  for (int i = 0; i < 6; ++i) image.pixels[i] = colours[i];
+  return image;
+}
+
+TEST(ImageTest, PngRoundTripKeepsEveryChannelAndRowOrder) {
+  const Image source = Checker();
+  const std::vector<uint8_t> png = EncodePng(source);
+  ASSERT_FALSE(png.empty());
+  const auto decoded = DecodeImage(png.data(), png.size());
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(decoded->width, 3);
+  EXPECT_EQ(decoded->height, 2);
+  EXPECT_EQ(decoded->pixels, source.pixels);
+}
+
+// A 2x2 24-bit BMP, bottom row first with rows padded to 4 bytes, as paint programs write it.
+std::vector<uint8_t> SmallBmp(int32_t heightField) {
+  std::vector<uint8_t> b(54 + 16, 0);
+  auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&b[at], &v, 4); };
+  b[0] = 'B', b[1] = 'M';
+  put32(2, static_cast<uint32_t>(b.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, 2);
+  put32(22, static_cast<uint32_t>(heightField));
+  b[26] = 1;
+  b[28] = 24;
+  // Stored first: the bottom row (blue, green) when the height is positive.
+  const uint8_t rows[2][6] = {{0xFF, 0, 0, 0, 0xFF, 0}, {0, 0, 0xFF, 0xFF, 0xFF, 0xFF}};
+  std::memcpy(&b[54], rows[0], 6);
+  std::memcpy(&b[62], rows[1], 6);
+  return b;
+}
+
+TEST(ImageTest, BmpDecodesOpaqueArgbTopRowFirst) {
+  const std::vector<uint8_t> bmp = SmallBmp(2);
+  const auto image = DecodeImage(bmp.data(), bmp.size());
+  ASSERT_TRUE(image.has_value());
+  ASSERT_EQ(image->width, 2);
+  ASSERT_EQ(image->height, 2);
+  EXPECT_EQ(image->At(0, 0), 0xFFFF0000u);
+  EXPECT_EQ(image->At(1, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(image->At(0, 1), 0xFF0000FFu);
+  EXPECT_EQ(image->At(1, 1), 0xFF00FF00u);
+  // A top-down file (negative height) gives the same picture upside down.
+  const std::vector<uint8_t> topDown = SmallBmp(-2);
+  const auto flipped = DecodeImage(topDown.data(), topDown.size());
+  ASSERT_TRUE(flipped.has_value());
+  EXPECT_EQ(flipped->At(0, 0), 0xFF0000FFu);
+}
+
+uint32_t Crc32(const uint8_t* data, size_t size) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+// Rewrites the IHDR width of a PNG and fixes its checksum, so only the size is wrong.
+std::vector<uint8_t> WithPngWidth(std::vector<uint8_t> png, uint32_t width) {
+  const uint8_t be[4] = {uint8_t(width >> 24), uint8_t(width >> 16), uint8_t(width >> 8), uint8_t(width)};
+  std::memcpy(&png[16], be, 4);
+  const uint32_t crc = Crc32(&png[12], 17);
+  const uint8_t crcBe[4] = {uint8_t(crc >> 24), uint8_t(crc >> 16), uint8_t(crc >> 8), uint8_t(crc)};
+  std::memcpy(&png[29], crcBe, 4);
+  return png;
+}
+
+TEST(ImageTest, DamagedAndOversizedFilesAreRefused) {
+  const std::vector<uint8_t> png = EncodePng(Checker());
+  const std::vector<uint8_t> truncated(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
+  const std::vector<uint8_t> huge = WithPngWidth(png, 20000);
+  const std::vector<uint8_t> zero = WithPngWidth(png, 0);
+  std::vector<uint8_t> bmpHuge = SmallBmp(2);
+  const uint32_t big = 100000;
+  std::memcpy(&bmpHuge[18], &big, 4);
+  std::vector<uint8_t> bmpShort = SmallBmp(2);
+  bmpShort.resize(60);
+  const std::vector<uint8_t> garbage = {'B', 'M', 1, 2, 3};
+  const std::vector<uint8_t> empty;
+  const std::vector<const std::vector<uint8_t>*> cases = {&truncated, &huge,    &zero, &bmpHuge,
+                                                          &bmpShort,  &garbage, &empty};
+  for (const std::vector<uint8_t>* bytes : cases) {
+    EXPECT_FALSE(DecodeImage(bytes->data(), bytes->size()).has_value()) << bytes->size();
+  }
+  EXPECT_FALSE(DecodeImage(nullptr, 10).has_value());
+  EXPECT_TRUE(EncodePng(Image{}).empty());
+}
+
+}  // namespace
+}  // namespace zeq::platform

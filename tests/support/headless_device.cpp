@@ -1,0 +1,30 @@
+#include "tests/support/headless_device.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace zeq::testing {
+
+platform::Window* TestWindow() {
+  static std::unique_ptr<platform::Window> window = platform::Window::Create("zeq tests");
+  return window.get();
+}
+
+std::unique_ptr<platform::DrawDevice> MakeTestDevice() {
+  platform::Window* window = TestWindow();
+  if (window == nullptr) return nullptr;
+  return platform::DrawDevice::Create(*window, platform::DrawDevice::Kind::kSoftware);
+}
+
+void SaveFrame(const platform::Image& image, const std::string& name) {
+  const char* folder = std::getenv("ZEQ_TEST_FRAMES");
+  const std::filesystem::path dir = folder != nullptr ? folder : "frames";
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  const std::vector<uint8_t> png = platform::EncodePng(image);
+  std::ofstream out(dir / (name + ".png"), std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+}  // namespace zeq::testing

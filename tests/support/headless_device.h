@@ -1,0 +1,29 @@
+// Drawing in tests: one hidden window for the whole test program (SDL's offscreen driver under
+// ctest) and frames saved as PNG where a person can look at them.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/draw_device.h"
+#include "platform/image.h"
+#include "platform/window.h"
+
+namespace zeq::testing {
+
+// The test program's window, made on first use; null when no video driver is available.
+platform::Window* TestWindow();
+
+// A fresh software device on the test window, or null.
+std::unique_ptr<platform::DrawDevice> MakeTestDevice();
+
+// Writes the picture to $ZEQ_TEST_FRAMES/<name>.png (default: "frames" in the working folder).
+void SaveFrame(const platform::Image& image, const std::string& name);
+
+// Pixel channels of 0xAARRGGBB, for readable expectations.
+inline int Red(uint32_t c) { return (c >> 16) & 0xFF; }
+inline int Green(uint32_t c) { return (c >> 8) & 0xFF; }
+inline int Blue(uint32_t c) { return c & 0xFF; }
+inline int Alpha(uint32_t c) { return c >> 24; }
+
+}  // namespace zeq::testing
