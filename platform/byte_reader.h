@@ -68,15 +68,12 @@ class ByteReader {
   }
 
   // A field of `size` bytes holding a NUL-terminated, zero-padded string: the bytes before the
-  // first NUL (all `size` bytes when there is none). The cursor always moves by `size`.
-  std::string FixedString(uint64_t size) {
-    auto field = Bytes(size);
-    const auto* begin = reinterpret_cast<const char*>(field.data());
-    return std::string(begin, strnlen(begin, field.size()));
-  }
+  // first NUL (all `size` bytes when there is none). The cursor moves by the whole field.
+  std::string FixedString(uint64_t size) { return std::string(FixedStringView(size)); }
   // The same, as a view into the input (valid while the input lives).
   std::string_view FixedStringView(uint64_t size) {
-    auto field = Bytes(size);
+    const auto field = Bytes(size);
+    if (field.empty()) return {};
     const auto* begin = reinterpret_cast<const char*>(field.data());
     return std::string_view(begin, strnlen(begin, field.size()));
   }

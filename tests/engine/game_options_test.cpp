@@ -13,16 +13,11 @@ struct IsSetCase {
 TEST(GameOptionsTest, IsSetOnDefaultWords) {
   GameOptions options;
   const IsSetCase cases[] = {
-      {kOptionCpuWait, 0x10},
-      {kOptionAutoDraw, 0},
-      {kOptionLightingMask, 0x4000},
-      {kOptionThreeWayMask, 2},
-      {0x10000200u, 0x200},         // bit 0x200 of W1 (0x01844A02)
-      {0x10000001u, 0},
-      {0x30000010u, 0},             // top nibble 0x3 names no word
-      {0x8FFFFFFFu, 0x01FCF0EFu},   // W4 without its top nibble
-      {0x4FFFFFFFu, 0x00000DDDu},
-      {0x2FFFFFFFu, 0x04000040u},
+      {kOptionCpuWait, 0x10},     {kOptionAutoDraw, 0},       {kOptionLightingMask, 0x4000},
+      {kOptionThreeWayMask, 2},   {0x10000200u, 0x200},  // bit 0x200 of W1 (0x01844A02)
+      {0x10000001u, 0},           {0x30000010u, 0},      // top nibble 0x3 names no word
+      {0x8FFFFFFFu, 0x01FCF0EFu},                        // W4 without its top nibble
+      {0x4FFFFFFFu, 0x00000DDDu}, {0x2FFFFFFFu, 0x04000040u},
   };
   for (const auto& c : cases) EXPECT_EQ(options.IsSet(c.id), c.expected) << std::hex << c.id;
 }
