@@ -1,6 +1,6 @@
 #include "platform/audio.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <limits>

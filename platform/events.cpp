@@ -1,12 +1,11 @@
 #include "platform/events.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
+
+#include "platform/window.h"
 
 namespace zeq::platform {
 namespace {
-
-constexpr int kClientWidth = 800;
-constexpr int kClientHeight = 600;
 
 bool ToButton(Uint8 sdlButton, MouseButton* button) {
   switch (sdlButton) {
@@ -26,10 +25,19 @@ Uint8 ToSdlButton(MouseButton button) {
   return SDL_BUTTON_LEFT;
 }
 
-// TODO(window): the window's own mapping replaces this once the window lands.
-void MapWindowToClient(int windowX, int windowY, int* x, int* y) {
-  *x = windowX;
-  *y = windowY;
+// Mouse positions come in the pixels of the window they happened in; pushed input names no
+// window and is taken as client pixels already.
+void MapWindowToClient(Uint32 windowId, int windowX, int windowY, int* x, int* y) {
+  int width = 0;
+  int height = 0;
+  if (SDL_Window* window = windowId != 0 ? SDL_GetWindowFromID(windowId) : nullptr) {
+    SDL_GetWindowSize(window, &width, &height);
+  }
+  const ClientPoint point = width > 0 && height > 0
+                                ? WindowToClient(ComputeLetterbox(width, height), windowX, windowY)
+                                : ClientPoint{windowX, windowY};
+  *x = point.x;
+  *y = point.y;
 }
 
 bool InsideClient(int x, int y) { return x >= 0 && y >= 0 && x < kClientWidth && y < kClientHeight; }
@@ -49,7 +57,7 @@ bool Translate(const SDL_Event& in, Event* out) {
         default: return false;
       }
     case SDL_MOUSEMOTION: {
-      MapWindowToClient(in.motion.x, in.motion.y, &out->x, &out->y);
+      MapWindowToClient(in.motion.windowID, in.motion.x, in.motion.y, &out->x, &out->y);
       // Outside the picture (the letterbox bars of full screen) is like the window's border:
       // unless a held button keeps the pointer captured, the pointer has left the client area.
       out->type = InsideClient(out->x, out->y) || in.motion.state != 0 ? EventType::kMouseMove
@@ -60,7 +68,7 @@ bool Translate(const SDL_Event& in, Event* out) {
     case SDL_MOUSEBUTTONUP:
       if (!ToButton(in.button.button, &out->button)) return false;
       out->type = in.type == SDL_MOUSEBUTTONDOWN ? EventType::kButtonDown : EventType::kButtonUp;
-      MapWindowToClient(in.button.x, in.button.y, &out->x, &out->y);
+      MapWindowToClient(in.button.windowID, in.button.x, in.button.y, &out->x, &out->y);
       return true;
     case SDL_MOUSEWHEEL: {
       int delta = in.wheel.y;
@@ -119,23 +127,23 @@ void FlushEvents() {
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
-void PushMouseMotion(int windowX, int windowY, bool buttonHeld) {
+void PushMouseMotion(int x, int y, bool buttonHeld) {
   SDL_Event event{};
   event.type = SDL_MOUSEMOTION;
-  event.motion.x = windowX;
-  event.motion.y = windowY;
+  event.motion.x = x;
+  event.motion.y = y;
   event.motion.state = buttonHeld ? SDL_BUTTON_LMASK : 0;
   Push(event);
 }
 
-void PushMouseButton(MouseButton button, bool down, int windowX, int windowY) {
+void PushMouseButton(MouseButton button, bool down, int x, int y) {
   SDL_Event event{};
   event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
   event.button.button = ToSdlButton(button);
   event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
   event.button.clicks = 1;
-  event.button.x = windowX;
-  event.button.y = windowY;
+  event.button.x = x;
+  event.button.y = y;
   Push(event);
 }
 

@@ -41,9 +41,11 @@ bool WaitEvent(Event* event);
 // Drops everything that waits in the queue.
 void FlushEvents();
 
-// Device input as the window system reports it, in window pixels.
-void PushMouseMotion(int windowX, int windowY, bool buttonHeld = false);
-void PushMouseButton(MouseButton button, bool down, int windowX, int windowY);
+// Device input as the window system reports it, at client pixels (scripted input aims at the
+// 800x600 picture, whatever the window's size). `buttonHeld`: a button keeps the pointer
+// captured, so a position outside the client area is still a move.
+void PushMouseMotion(int x, int y, bool buttonHeld = false);
+void PushMouseButton(MouseButton button, bool down, int x, int y);
 // `delta` in notches: positive turns away from the user.
 void PushMouseWheel(int delta);
 void PushMouseLeave();
