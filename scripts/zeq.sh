@@ -2,6 +2,7 @@
 # One entry for players and developers on Debian 12:
 #   bash scripts/zeq.sh play   install what is missing, build, make the demo data, start the game
 #   bash scripts/zeq.sh test   the same set-up, then every unit test
+# ZEQ_JOBS=N limits the parallel build jobs (default: every core).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -37,7 +38,7 @@ build() {
   local werror=OFF
   [ "${CI:-}" = "true" ] && werror=ON
   cmake --preset "$preset" -DZEQ_WERROR="$werror" >/dev/null
-  cmake --build --preset "$preset" -j "$(nproc)"
+  cmake --build --preset "$preset" -j "${ZEQ_JOBS:-$(nproc)}"
 }
 
 make_data() {
