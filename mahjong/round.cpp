@@ -80,6 +80,9 @@ void ResetPlayerForHand(Player& p) {
   p.replacementDraws = 0;
   p.justCalled = 0;
   p.swapCallKinds.fill(0);
+  // A computer chooses its aim at its first discard; a call offered before that must not
+  // follow the previous hand's aim.
+  p.cpuAim = 0;
   GetRoundState().robbingKanWindow = 0;
   ClearHandAreas(p);
   p.liveYaku.fill(0);
