@@ -127,6 +127,24 @@ void FlushEvents() {
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
+MouseSnapshot ReadMouse(const Window* window) {
+  MouseSnapshot mouse;
+  if (window == nullptr || window->Native() == nullptr) return mouse;
+  int screenX = 0;
+  int screenY = 0;
+  const Uint32 buttons = SDL_GetGlobalMouseState(&screenX, &screenY);
+  int windowX = 0;
+  int windowY = 0;
+  SDL_GetWindowPosition(window->Native(), &windowX, &windowY);
+  const ClientPoint point = window->MapToClient(screenX - windowX, screenY - windowY);
+  mouse.x = point.x;
+  mouse.y = point.y;
+  mouse.left = (buttons & SDL_BUTTON_LMASK) != 0;
+  mouse.right = (buttons & SDL_BUTTON_RMASK) != 0;
+  mouse.middle = (buttons & SDL_BUTTON_MMASK) != 0;
+  return mouse;
+}
+
 void PushMouseMotion(int x, int y, bool buttonHeld) {
   SDL_Event event{};
   event.type = SDL_MOUSEMOTION;

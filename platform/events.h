@@ -30,6 +30,8 @@ struct Event {
   bool active = false;
 };
 
+class Window;
+
 // Starts the event queue (the window's creation starts it too). False when it cannot start.
 bool InitEvents();
 void ShutdownEvents();
@@ -40,6 +42,17 @@ bool PollEvent(Event* event);
 bool WaitEvent(Event* event);
 // Drops everything that waits in the queue.
 void FlushEvents();
+
+// The buttons down now and the pointer's position in the window's client pixels (outside
+// 0..799 x 0..599 when the pointer is elsewhere on the screen); all zero without a window.
+struct MouseSnapshot {
+  int x = 0;
+  int y = 0;
+  bool left = false;
+  bool right = false;
+  bool middle = false;
+};
+MouseSnapshot ReadMouse(const Window* window);
 
 // Device input as the window system reports it, at client pixels (scripted input aims at the
 // 800x600 picture, whatever the window's size). `buttonHeld`: a button keeps the pointer
