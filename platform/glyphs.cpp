@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -44,7 +44,13 @@ bool CoversJapanese(FcPattern* font) {
 // the Japanese language as well: the family decides where it is installed, and otherwise the
 // best font for Japanese wins. A Latin-only font is never taken, even when it scores first.
 std::optional<FontFile> MatchFontFile(const std::string& face, bool bold) {
-  if (!FcInit()) return std::nullopt;
+  // fontconfig's configuration is freed at exit, so leak checkers see a clean process.
+  static const bool initialised = [] {
+    if (!FcInit()) return false;
+    std::atexit(FcFini);
+    return true;
+  }();
+  if (!initialised) return std::nullopt;
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
   FcLangSet* langs = FcLangSetCreate();

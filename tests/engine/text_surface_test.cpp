@@ -7,6 +7,7 @@
 
 #include "engine/font_cache.h"
 #include "platform/cp932.h"
+#include "tests/support/text_png.h"
 
 namespace zeq {
 namespace {
@@ -248,6 +249,23 @@ TEST_F(TextSurfaceTest, ResetClearsPenCountersAndPixels) {
   EXPECT_EQ(surface_.progress(), 0);
   EXPECT_EQ(surface_.column(), 0);
   EXPECT_FALSE(AnyLit());
+}
+
+// Saved to frames/text_surface_sample.png for a person to look at.
+TEST(TextSurfaceSample, JapaneseTextIsSavedAsAPicture) {
+  TextSurface surface;
+  ASSERT_EQ(surface.Create(800, 256, 32), 1);
+  surface.DrawTextBlock(J("東家：リーチ！　「ロン」と言った。\\\\点数は１２０００点です。ABC abc 123"), 24,
+                        40);
+  surface.DrawTextBlock(J("表示ソフト（テスト）、行頭禁則「かぎ括弧」。ｶﾀｶﾅ\\\\"), 32);
+  surface.DrawTextAt(J("折り返しの文章です。ここで長い文を書いて右端で折り返します。Word wrap works."), 400,
+                     256, 16, false);
+  const platform::Image image = testing::TextSurfaceImage(surface);
+  ASSERT_EQ(image.width, 800);
+  ASSERT_EQ(image.height, 256);
+  EXPECT_EQ(image.At(0, 0), 0xFF000000u);
+  EXPECT_NE(std::count(image.pixels.begin(), image.pixels.end(), 0xFFFFFFFFu), 0);
+  testing::SaveTextSurface(surface, "text_surface_sample");
 }
 
 TEST(TextSurfaceLifecycle, CreateRefusesWhatCannotBeMadeAndDestroyClosesFonts) {
