@@ -24,7 +24,6 @@ BuiltMesh BuildMesh(const XMesh& mesh) {
   // Corners sharing a position and a normal share a vertex; without normals in the file every
   // face gets its own vertices so that each face is lit flat.
   std::unordered_map<uint64_t, uint32_t> cornerVertex;
-  std::vector<std::vector<uint32_t>> trianglesByMaterial(built.materials.size());
   for (size_t f = 0; f < mesh.faces.size(); ++f) {
     const std::vector<uint32_t>& face = mesh.faces[f];
     Vec3 flatNormal = haveNormals ? Vec3{} : FaceNormal(mesh, face);
@@ -33,11 +32,10 @@ BuiltMesh BuildMesh(const XMesh& mesh) {
       uint32_t position = face[c];
       uint32_t normal = haveNormals ? mesh.normalFaces[f][c] : 0;
       auto make = [&] {
-        BuiltVertex v;
-        v.position = mesh.positions[position];
-        v.normal = haveNormals ? Normalize(mesh.normals[normal]) : flatNormal;
-        if (haveTexCoords) v.uv = mesh.texCoords[position];
-        built.vertices.push_back(v);
+        const Vec3& p = mesh.positions[position];
+        Vec3 n = haveNormals ? Normalize(mesh.normals[normal]) : flatNormal;
+        Vec2 uv = haveTexCoords ? mesh.texCoords[position] : Vec2{};
+        built.vertices.push_back({p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
         return static_cast<uint32_t>(built.vertices.size() - 1);
       };
       if (haveNormals) {
@@ -50,17 +48,10 @@ BuiltMesh BuildMesh(const XMesh& mesh) {
       }
     }
     uint32_t material = mesh.faceMaterials.empty() ? 0 : mesh.faceMaterials[f];
-    std::vector<uint32_t>& out = trianglesByMaterial[material];
     for (size_t c = 1; c + 1 < corners.size(); ++c) {
-      out.insert(out.end(), {corners[0], corners[c], corners[c + 1]});
+      built.indices.insert(built.indices.end(), {corners[0], corners[c], corners[c + 1]});
+      built.faceAttributes.push_back(material);
     }
-  }
-  for (const std::vector<uint32_t>& triangles : trianglesByMaterial) {
-    MeshSubset subset;
-    subset.firstIndex = static_cast<uint32_t>(built.indices.size());
-    subset.indexCount = static_cast<uint32_t>(triangles.size());
-    built.indices.insert(built.indices.end(), triangles.begin(), triangles.end());
-    built.subsets.push_back(subset);
   }
   return built;
 }

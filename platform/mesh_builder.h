@@ -1,33 +1,23 @@
 // Turns a decoded .x mesh into what the drawing device takes: one vertex per distinct
-// (position, normal) corner, polygons fanned into triangles, and the triangles sorted into one
-// subset per material, subset j drawing with material j.
+// (position, normal) corner and polygons fanned into triangles, each triangle carrying its
+// material as its attribute, so that subset j of the device's mesh draws with material j.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "platform/draw_types.h"
 #include "platform/math3d.h"
 #include "platform/xfile_reader.h"
 
 namespace zeq::platform {
 
-struct BuiltVertex {
-  Vec3 position;
-  Vec3 normal;
-  Vec2 uv;
-};
-
-struct MeshSubset {
-  uint32_t firstIndex = 0;  // into BuiltMesh::indices
-  uint32_t indexCount = 0;  // three per triangle; 0 for a material no face uses
-};
-
 struct BuiltMesh {
-  std::vector<BuiltVertex> vertices;
-  std::vector<uint32_t> indices;
-  std::vector<MeshSubset> subsets;   // one per material
-  std::vector<XMaterial> materials;  // a mesh without a material list gets one plain white material
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;         // three per triangle
+  std::vector<uint32_t> faceAttributes;  // per triangle: its material
+  std::vector<XMaterial> materials;      // a mesh without a material list gets one plain white material
 };
 
 BuiltMesh BuildMesh(const XMesh& mesh);

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace zeq::platform {
 namespace {
 
@@ -242,7 +244,7 @@ std::optional<XMaterial> ReadMaterial(const XNode& node) {
   for (const XNode::Child& child : node.children) {
     if (child.node && (child.node->type == "TextureFilename" || child.node->type == "TextureFileName")) {
       if (child.node->strings.size() != 1) return std::nullopt;
-      material.textureFile = BareFileName(child.node->strings[0]);
+      material.textureFile = std::string(BareFileName(child.node->strings[0]));
     }
   }
   return material;
@@ -373,21 +375,6 @@ std::optional<XAnimationKey> ReadXAnimationKey(const XNode& node) {
   }
   if (!in.AtEnd()) return std::nullopt;
   return key;
-}
-
-std::string BareFileName(const std::string& path) {
-  // Names are CP932, whose double-byte characters may end in 0x5C: a backslash counts only
-  // where a character starts.
-  size_t start = 0;
-  for (size_t i = 0; i < path.size(); ++i) {
-    auto c = static_cast<unsigned char>(path[i]);
-    if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
-      ++i;
-    } else if (c == '/' || c == '\\') {
-      start = i + 1;
-    }
-  }
-  return path.substr(std::min(start, path.size()));
 }
 
 }  // namespace zeq::platform

@@ -99,7 +99,4 @@ struct XAnimationKey {
 // scale and position keys must hold 4, 3 and 3 values.
 std::optional<XAnimationKey> ReadXAnimationKey(const XNode& node);
 
-// "textures\\tile.png" or "a/b.png" -> "b.png": texture names from data files are bare names.
-std::string BareFileName(const std::string& path);
-
 }  // namespace zeq::platform

@@ -14,23 +14,20 @@ XMesh QuadAndTriangle() {
   return mesh;
 }
 
-TEST(MeshBuilderTest, FansPolygonsIntoOneSubsetPerMaterial) {
+TEST(MeshBuilderTest, FansPolygonsIntoTrianglesOfTheirMaterial) {
   BuiltMesh built = BuildMesh(QuadAndTriangle());
-  ASSERT_EQ(built.subsets.size(), 3u);
-  // Material 0: the triangle; material 1: nothing; material 2: the quad as a fan of two.
-  EXPECT_EQ(built.subsets[0].firstIndex, 0u);
-  EXPECT_EQ(built.subsets[0].indexCount, 3u);
-  EXPECT_EQ(built.subsets[1].indexCount, 0u);
-  EXPECT_EQ(built.subsets[2].firstIndex, 3u);
-  EXPECT_EQ(built.subsets[2].indexCount, 6u);
-  auto at = [&](uint32_t i) { return built.vertices[built.indices[i]].position; };
-  EXPECT_FLOAT_EQ(at(3).y, 0);  // fan corners 0,1,2 and 0,2,3
-  EXPECT_FLOAT_EQ(at(4).y, 1);
+  EXPECT_EQ(built.faceAttributes, (std::vector<uint32_t>{2, 2, 0}));
+  ASSERT_EQ(built.indices.size(), 9u);
+  auto at = [&](uint32_t i) { return built.vertices[built.indices[i]]; };
+  // The quad as the fan (0, 1, 2), (0, 2, 3).
+  EXPECT_FLOAT_EQ(at(1).y, 1);
+  EXPECT_FLOAT_EQ(at(2).x, 1);
+  EXPECT_FLOAT_EQ(at(3).x, 0);
   EXPECT_FLOAT_EQ(at(5).x, 1);
-  EXPECT_FLOAT_EQ(at(8).x, 1);
-  EXPECT_FLOAT_EQ(at(8).y, 0);
+  EXPECT_FLOAT_EQ(at(5).y, 0);
   // No normals in the file: each face is lit flat, facing the side it winds clockwise toward.
-  EXPECT_FLOAT_EQ(built.vertices[built.indices[3]].normal.z, -1);
+  EXPECT_FLOAT_EQ(at(0).nz, -1);
+  EXPECT_EQ(built.materials.size(), 3u);
 }
 
 TEST(MeshBuilderTest, SharesCornersWithTheSameNormalAndDefaultsTheMaterial) {
@@ -43,11 +40,11 @@ TEST(MeshBuilderTest, SharesCornersWithTheSameNormalAndDefaultsTheMaterial) {
   BuiltMesh built = BuildMesh(mesh);
   // Corner 3 with normal 0 is shared; corner 2 appears with two normals.
   EXPECT_EQ(built.vertices.size(), 6u);
-  ASSERT_EQ(built.subsets.size(), 1u);
-  EXPECT_EQ(built.subsets[0].indexCount, 9u);
+  EXPECT_EQ(built.faceAttributes, (std::vector<uint32_t>{0, 0, 0}));
+  ASSERT_EQ(built.materials.size(), 1u);
   EXPECT_FLOAT_EQ(built.materials[0].diffuse.r, 1);
-  EXPECT_FLOAT_EQ(built.vertices[0].normal.z, -1);  // normalised
-  EXPECT_FLOAT_EQ(built.vertices[0].uv.y, 1);
+  EXPECT_FLOAT_EQ(built.vertices[0].nz, -1);  // normalised
+  EXPECT_FLOAT_EQ(built.vertices[0].v, 1);
 }
 
 TEST(MeshBuilderTest, BoundingBoxKeepsMaximumAndMinimum) {

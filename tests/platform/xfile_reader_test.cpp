@@ -170,13 +170,5 @@ AnimationKey { 1; 1; 0; 9; 1, 2, 3;;; })");
   for (int i = 1; i < 4; ++i) EXPECT_FALSE(ReadXAnimationKey(*file->TopLevel()[i])) << i;
 }
 
-TEST(XFileReaderTest, BareFileNameDropsFoldersButKeepsDoubleByteCharacters) {
-  EXPECT_EQ(BareFileName("a.png"), "a.png");
-  EXPECT_EQ(BareFileName("tex\\faces/a.png"), "a.png");
-  EXPECT_EQ(BareFileName("C:\\x\\"), "");
-  // 0x95 0x5C is one CP932 character whose second byte is a backslash.
-  EXPECT_EQ(BareFileName("dir\\\x95\\.png"), "\x95\\.png");
-}
-
 }  // namespace
 }  // namespace zeq::platform

@@ -97,15 +97,17 @@ TEST(DemoModelsTest, TileFaceLooksUpWithThePictureTopTowardPlusZ) {
   auto mesh = SecondObjectMesh(MakeTileModel(), &file);
   ASSERT_TRUE(mesh);
   platform::BuiltMesh built = platform::BuildMesh(*mesh);
-  const platform::MeshSubset& face = built.subsets[0];
-  ASSERT_EQ(face.indexCount, 6u);
-  for (uint32_t i = face.firstIndex; i < face.firstIndex + face.indexCount; ++i) {
-    const platform::BuiltVertex& v = built.vertices[built.indices[i]];
-    EXPECT_FLOAT_EQ(v.position.y, kTileThickness / 2);
-    EXPECT_FLOAT_EQ(v.normal.y, 1);
-    EXPECT_FLOAT_EQ(v.uv.y, v.position.z > 0 ? 0 : 1);
-    EXPECT_FLOAT_EQ(v.uv.x, v.position.x > 0 ? 1 : 0);
+  int faceCorners = 0;
+  for (size_t i = 0; i < built.indices.size(); ++i) {
+    if (built.faceAttributes[i / 3] != 0) continue;  // material 0 carries the face picture
+    const platform::MeshVertex& v = built.vertices[built.indices[i]];
+    ++faceCorners;
+    EXPECT_FLOAT_EQ(v.y, kTileThickness / 2);
+    EXPECT_FLOAT_EQ(v.ny, 1);
+    EXPECT_FLOAT_EQ(v.v, v.z > 0 ? 0 : 1);
+    EXPECT_FLOAT_EQ(v.u, v.x > 0 ? 1 : 0);
   }
+  EXPECT_EQ(faceCorners, 6);
 }
 
 // The dice read 1 on +y, 6 on -y, 4 on +x, 3 on -x, 2 on +z and 5 on -z: count the pips
