@@ -17,6 +17,25 @@ std::unique_ptr<platform::DrawDevice> MakeTestDevice() {
   return platform::DrawDevice::Create(*window, platform::DrawDevice::Kind::kSoftware);
 }
 
+GraphicsDevice* StartTestGraphics(int maxTextureSize) {
+  platform::Window* window = TestWindow();
+  if (window == nullptr) return nullptr;
+  GraphicsDevice* graphics = GetGraphicsDevice();
+  graphics->SetDeviceFactory([maxTextureSize](platform::Window& w, platform::DrawDevice::Kind) {
+    auto device = platform::DrawDevice::Create(w, platform::DrawDevice::Kind::kSoftware);
+    if (device && maxTextureSize > 0) device->OverrideCaps({maxTextureSize, maxTextureSize});
+    return device;
+  });
+  graphics->SetDesktopBytesPerPixel([] { return 4; });
+  if (graphics->CreateDevice(window, 1) != 0) return nullptr;
+  return graphics;
+}
+
+void StopTestGraphics() {
+  DeleteGraphicsDevice();
+  GetDeviceResourceHooks() = DeviceResourceHooks{};
+}
+
 void SaveFrame(const platform::Image& image, const std::string& name) {
   const char* folder = std::getenv("ZEQ_TEST_FRAMES");
   const std::filesystem::path dir = folder != nullptr ? folder : "frames";

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/graphics_device.h"
 #include "platform/draw_device.h"
 #include "platform/image.h"
 #include "platform/window.h"
@@ -16,6 +17,12 @@ platform::Window* TestWindow();
 
 // A fresh software device on the test window, or null.
 std::unique_ptr<platform::DrawDevice> MakeTestDevice();
+
+// The game's graphics device on the test window, in a window, on the software renderer; with
+// maxTextureSize > 0 the device reports that as its largest texture. Null on failure.
+GraphicsDevice* StartTestGraphics(int maxTextureSize = 0);
+// DeleteGraphicsDevice (which also deletes the texture cache) and every device hook cleared.
+void StopTestGraphics();
 
 // Writes the picture to $ZEQ_TEST_FRAMES/<name>.png (default: "frames" in the working folder).
 void SaveFrame(const platform::Image& image, const std::string& name);
