@@ -14,7 +14,11 @@ bool IsDiscarder(const Player& p) {
   return q == &p || (q != nullptr && q->seatIndex == p.seatIndex);
 }
 
-bool KanAllowedNow() { return GetRoundState().liveTilesLeft > 0 || IsRuleOn(kRuleKanOnEmptyWall); }
+// No fifth kan: the dead wall holds only four replacement tiles.
+bool KanAllowedNow() {
+  const RoundState& rs = GetRoundState();
+  return rs.kanCount < 4 && (rs.liveTilesLeft > 0 || IsRuleOn(kRuleKanOnEmptyWall));
+}
 
 // What pon and chi share: a discard by someone else on the table, a hand waiting for it, a
 // live tile left (no pon and no chi on the last discard) and no riichi.

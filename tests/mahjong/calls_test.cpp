@@ -292,6 +292,19 @@ TEST_F(CallsTest, KansOnAnEmptyWallOnlyWithTheOption) {
   }
 }
 
+TEST_F(CallsTest, NoFifthKanWithoutAReplacementTile) {
+  RoundState& rs = GetRoundState();
+  Player& p = players[0];
+  Hand(p, "5555p 123m 789s 1z");
+  rs.kanCount = 4;
+  EXPECT_EQ(CanConcealedKan(p), 0);
+  Hand(p, "555p 123m 789s 1z");
+  Discard(1, "5p");
+  EXPECT_EQ(CanOpenKan(p), 0);
+  rs.kanCount = 3;
+  EXPECT_EQ(CanOpenKan(p), 1);
+}
+
 TEST_F(CallsTest, HumanChoicesMatchOnlyTheOptionsInUseAndTheSlotsThatExist) {
   Player& p = players[0];
   Hand(p, "5555p 123m 789s 1z");
