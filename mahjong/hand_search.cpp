@@ -1,0 +1,253 @@
+#include "mahjong/hand_search.h"
+
+#include <algorithm>
+
+namespace zeq {
+namespace {
+
+// Index ranges of kTileKindOrder: three number suits of nine, then seven honours.
+constexpr int kNumberSuitCount = 3;
+constexpr int kFirstHonourIndex = 27;
+
+using SuitCounts = std::array<int, 9>;
+
+SuitCounts SuitOfCounts(const KindCounts& counts, int suit) {
+  SuitCounts c{};
+  for (int f = 0; f < 9; ++f) c[f] = counts[9 * suit + f];
+  return c;
+}
+
+bool HonoursSplit(const KindCounts& counts) {
+  for (int i = kFirstHonourIndex; i < kTileKindCount; ++i) {
+    if (counts[i] % 3) return false;
+  }
+  return true;
+}
+
+// Taking as many triplets as possible at the lowest face is never worse: three runs from a
+// face use the same tiles as three triplets. So the leftover of each face, mod 3, must start
+// runs.
+bool SuitSplits(SuitCounts c) {
+  for (int f = 0; f < 9; ++f) {
+    const int r = c[f] % 3;
+    if (r == 0) continue;
+    if (f > 6 || c[f + 1] < r || c[f + 2] < r) return false;
+    c[f + 1] -= r;
+    c[f + 2] -= r;
+  }
+  return true;
+}
+
+int TakeRuns(SuitCounts& c, int suit, SetReading* reading) {
+  int taken = 0;
+  for (int f = 0; f <= 6; ++f) {
+    const int m = std::min({c[f], c[f + 1], c[f + 2]});
+    c[f] -= m;
+    c[f + 1] -= m;
+    c[f + 2] -= m;
+    for (int k = 0; k < m && reading; ++k) {
+      if (reading->count < 4) reading->sets[reading->count++] = {static_cast<uint8_t>(9 * suit + f), false};
+    }
+    taken += m;
+  }
+  return taken;
+}
+
+void TakeTriplets(SuitCounts& c, int suit, SetReading* reading) {
+  for (int f = 0; f < 9; ++f) {
+    for (; c[f] >= 3; c[f] -= 3) {
+      if (reading && reading->count < 4) reading->sets[reading->count++] = {static_cast<uint8_t>(9 * suit + f), true};
+    }
+  }
+}
+
+bool IsEmpty(const SuitCounts& c) {
+  return std::all_of(c.begin(), c.end(), [](int n) { return n == 0; });
+}
+
+void AddHonourTriplets(const KindCounts& counts, SetReading& reading) {
+  for (int i = kFirstHonourIndex; i < kTileKindCount; ++i) {
+    for (int n = counts[i]; n >= 3 && reading.count < 4; n -= 3) {
+      reading.sets[reading.count++] = {static_cast<uint8_t>(i), true};
+    }
+  }
+}
+
+int Key(const ReadingSet& s) { return (s.triplet ? 64 : 0) + s.first; }
+
+void Canonicalise(SetReading& r) {
+  std::sort(r.sets.begin(), r.sets.begin() + r.count,
+            [](const ReadingSet& a, const ReadingSet& b) { return Key(a) < Key(b); });
+}
+
+// Greedy extraction over the whole hand, suit by suit (sets never cross suits, so the
+// extraction of one suit does not depend on another).
+bool GreedyReading(const KindCounts& counts, bool runsFirst, SetReading* out) {
+  if (!HonoursSplit(counts)) return false;
+  SetReading reading;
+  for (int s = 0; s < kNumberSuitCount; ++s) {
+    SuitCounts c = SuitOfCounts(counts, s);
+    if (runsFirst) {
+      TakeRuns(c, s, &reading);
+      TakeTriplets(c, s, &reading);
+    } else {
+      TakeTriplets(c, s, &reading);
+      TakeRuns(c, s, &reading);
+    }
+    if (!IsEmpty(c)) return false;
+  }
+  if (out) {
+    AddHonourTriplets(counts, reading);
+    Canonicalise(reading);
+    *out = reading;
+  }
+  return true;
+}
+
+// The splits of one suit, as lists of sets in the order found.
+struct SuitSplitList {
+  int count = 0;
+  std::array<SetReading, kMaxReadings> splits{};
+};
+
+void ListSuitSplits(SuitCounts& c, int face, int suit, SetReading& partial, SuitSplitList& out) {
+  while (face < 9 && c[face] == 0) ++face;
+  if (face == 9) {
+    if (out.count < kMaxReadings) out.splits[out.count++] = partial;
+    return;
+  }
+  const int n = c[face];
+  // More runs first: t triplets at this face, the rest of its tiles start runs.
+  for (int t = 0; 3 * t <= n; ++t) {
+    const int r = n - 3 * t;
+    if (r > 0 && (face > 6 || c[face + 1] < r || c[face + 2] < r)) continue;
+    if (partial.count + t + r > 4) continue;
+    const int before = partial.count;
+    for (int k = 0; k < r; ++k) partial.sets[partial.count++] = {static_cast<uint8_t>(9 * suit + face), false};
+    for (int k = 0; k < t; ++k) partial.sets[partial.count++] = {static_cast<uint8_t>(9 * suit + face), true};
+    c[face] = 0;
+    if (r > 0) {
+      c[face + 1] -= r;
+      c[face + 2] -= r;
+    }
+    ListSuitSplits(c, face + 1, suit, partial, out);
+    c[face] = n;
+    if (r > 0) {
+      c[face + 1] += r;
+      c[face + 2] += r;
+    }
+    partial.count = before;
+  }
+}
+
+}  // namespace
+
+KindCounts CountKinds(const TileCode* tiles, int count) {
+  KindCounts counts{};
+  for (int i = 0; i < count; ++i) {
+    const int index = KindOrderIndex(tiles[i]);
+    if (index >= 0) ++counts[index];
+  }
+  return counts;
+}
+
+bool SplitsIntoSets(const KindCounts& counts) {
+  if (!HonoursSplit(counts)) return false;
+  for (int s = 0; s < kNumberSuitCount; ++s) {
+    if (!SuitSplits(SuitOfCounts(counts, s))) return false;
+  }
+  return true;
+}
+
+bool RunsFirstEmpties(const KindCounts& counts) { return GreedyReading(counts, true, nullptr); }
+
+bool TripletsFirstEmpties(const KindCounts& counts) { return GreedyReading(counts, false, nullptr); }
+
+bool RunsFirstReading(const KindCounts& counts, SetReading& out) { return GreedyReading(counts, true, &out); }
+
+bool TripletsFirstReading(const KindCounts& counts, SetReading& out) {
+  return GreedyReading(counts, false, &out);
+}
+
+bool HasStandardReading(const KindCounts& counts) {
+  // Only the suit that holds the pair changes; every other suit must split on its own.
+  int total = 0;
+  for (const uint8_t n : counts) total += n;
+  if (total % 3 != 2) return false;
+  std::array<bool, 4> splits{};
+  for (int s = 0; s < kNumberSuitCount; ++s) splits[s] = SuitSplits(SuitOfCounts(counts, s));
+  splits[3] = HonoursSplit(counts);
+  for (int p = 0; p < kTileKindCount; ++p) {
+    if (counts[p] < 2) continue;
+    const int suit = p < kFirstHonourIndex ? p / 9 : 3;
+    bool ok = true;
+    for (int s = 0; s < 4 && ok; ++s) ok = s == suit || splits[s];
+    if (!ok) continue;
+    KindCounts rest = counts;
+    rest[p] -= 2;
+    if (suit == 3 ? HonoursSplit(rest) : SuitSplits(SuitOfCounts(rest, suit))) return true;
+  }
+  return false;
+}
+
+bool IsSevenPairsCounts(const KindCounts& counts) {
+  int pairs = 0;
+  for (const uint8_t n : counts) {
+    if (n != 0 && n != 2) return false;
+    pairs += n == 2;
+  }
+  return pairs == 7;
+}
+
+bool IsThirteenOrphansCounts(const KindCounts& counts) {
+  int total = 0;
+  for (int i = 0; i < kTileKindCount; ++i) {
+    const bool orphan = IsTerminalOrHonour(kTileKindOrder[i]);
+    if (!orphan && counts[i]) return false;
+    if (orphan && counts[i] == 0) return false;
+    total += counts[i];
+  }
+  return total == 14;
+}
+
+bool operator==(const SetReading& a, const SetReading& b) {
+  if (a.count != b.count) return false;
+  for (int i = 0; i < a.count; ++i) {
+    if (a.sets[i].first != b.sets[i].first || a.sets[i].triplet != b.sets[i].triplet) return false;
+  }
+  return true;
+}
+
+int ListSetReadings(const KindCounts& counts, SetReading* out, int capacity) {
+  int total = 0;
+  for (const uint8_t n : counts) total += n;
+  if (total > 12 || total % 3 || !HonoursSplit(counts)) return 0;
+
+  std::array<SuitSplitList, kNumberSuitCount> lists;
+  for (int s = 0; s < kNumberSuitCount; ++s) {
+    SuitCounts c = SuitOfCounts(counts, s);
+    SetReading partial;
+    ListSuitSplits(c, 0, s, partial, lists[s]);
+    if (lists[s].count == 0) return 0;
+  }
+  SetReading honours;
+  AddHonourTriplets(counts, honours);
+
+  int written = 0;
+  for (int a = 0; a < lists[0].count; ++a) {
+    for (int b = 0; b < lists[1].count; ++b) {
+      for (int c = 0; c < lists[2].count; ++c) {
+        if (written >= capacity) return written;
+        SetReading r;
+        for (const SetReading* part : {&lists[0].splits[a], &lists[1].splits[b], &lists[2].splits[c], &honours}) {
+          for (int k = 0; k < part->count && r.count < 4; ++k) r.sets[r.count++] = part->sets[k];
+        }
+        Canonicalise(r);
+        out[written++] = r;
+      }
+    }
+  }
+  return written;
+}
+
+}  // namespace zeq

@@ -1,0 +1,56 @@
+// The count-based search behind the shape tests: a hand as counts per kind, split suit by
+// suit. It answers the questions the rule checks ask many times (is this complete at all?
+// would the runs-first or triplets-first extraction empty it?) without touching a Player,
+// and lists every distinct standard reading of a hand.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "mahjong/tile.h"
+
+namespace zeq {
+
+// Tiles per kind, indexed by kTileKindOrder. A count may exceed four: a hand can wait on a
+// kind it holds all of.
+using KindCounts = std::array<uint8_t, kTileKindCount>;
+
+// Counts of the tiles' kinds; empty slots and non-tiles are skipped.
+KindCounts CountKinds(const TileCode* tiles, int count);
+
+// The counts split into runs and triplets only (no pair).
+bool SplitsIntoSets(const KindCounts& counts);
+// What the greedy extractions (lowest runs first, then triplets; or triplets first, then
+// runs) would leave: true when they empty the counts.
+bool RunsFirstEmpties(const KindCounts& counts);
+bool TripletsFirstEmpties(const KindCounts& counts);
+// A pair plus runs and triplets.
+bool HasStandardReading(const KindCounts& counts);
+// Seven pairs of seven different kinds.
+bool IsSevenPairsCounts(const KindCounts& counts);
+// One of each terminal and honour kind plus one more of them, and nothing else.
+bool IsThirteenOrphansCounts(const KindCounts& counts);
+
+// One set of a reading: a run starting at, or a triplet of, the kind of kTileKindOrder index
+// `first`.
+struct ReadingSet {
+  uint8_t first = 0;
+  bool triplet = false;
+};
+// A reading of the sets of a hand, in canonical order: runs before triplets, each in hand
+// order.
+struct SetReading {
+  int count = 0;
+  std::array<ReadingSet, 4> sets{};
+};
+bool operator==(const SetReading& a, const SetReading& b);
+
+constexpr int kMaxReadings = 64;
+// Every distinct way (as a multiset of sets) to split the counts into runs and triplets, more
+// runs first, at most `capacity`; the number written.
+int ListSetReadings(const KindCounts& counts, SetReading* out, int capacity);
+// The reading that a greedy extraction leaves, when it empties the counts.
+bool RunsFirstReading(const KindCounts& counts, SetReading& out);
+bool TripletsFirstReading(const KindCounts& counts, SetReading& out);
+
+}  // namespace zeq

@@ -1,0 +1,188 @@
+#include "mahjong/rule_checks.h"
+
+#include "mahjong/hand_helpers.h"
+#include "mahjong/hand_search.h"
+#include "mahjong/hand_shapes.h"
+#include "mahjong/match_hooks.h"
+#include "mahjong/round_state.h"
+#include "mahjong/rule_options.h"
+
+namespace zeq {
+namespace {
+
+constexpr int kRiichiCost = 1000;
+constexpr int kRiichiMinLiveTiles = 4;
+
+// The hand plus `kind` is complete at some pair position, in any shape the shape tests accept
+// (a seven-pairs or thirteen-orphans hand must be concealed).
+bool CompletesWith(const KindCounts& hand, int kindIndex, bool concealed) {
+  KindCounts counts = hand;
+  ++counts[kindIndex];
+  if (HasStandardReading(counts)) return true;
+  return concealed && (IsSevenPairsCounts(counts) || IsThirteenOrphansCounts(counts));
+}
+
+// The same question asked position by position, for a hand that holds no free slot for the
+// extra tile (no check asks it of such a hand in play).
+bool CompletesWithBySlots(Player& p, TileKind kind) {
+  for (int j = 0; j < kHandSlots; ++j) {
+    if (IsCompleteWithPairAt(p, j, kind)) return true;
+  }
+  return false;
+}
+
+bool IsWaitingOn(Player& p, const KindCounts& hand, int kindIndex, bool concealed) {
+  if (CountHandTiles(p) >= kHandSlots) return CompletesWithBySlots(p, kTileKindOrder[kindIndex]);
+  return CompletesWith(hand, kindIndex, concealed);
+}
+
+bool RiverHolds(const Player& p, TileKind kind) {
+  for (const TileCode t : p.river) {
+    if (t && KindOf(t) == kind) return true;
+  }
+  return false;
+}
+
+bool MeetsRiichiMeldCondition(const Player& p) {
+  if (IsRuleOn(kRuleRiichiAfterOnePon) && p.justCalled) {
+    return CountMelds(p) == 1 && p.melds[0].kind == MeldKind::Pon;
+  }
+  return IsConcealed(p) != 0;
+}
+
+// Riichi declaration candidates: (wait, discard) pairs appended without ever running past the
+// lists.
+struct CandidateList {
+  Player& p;
+  int size = 0;
+  void Append(TileKind wait, TileCode discard, int times = 1) {
+    for (; times > 0 && size < kRiichiCandidateSlots; --times, ++size) {
+      p.riichiWaits[size] = wait;
+      p.riichiDiscards[size] = discard;
+    }
+  }
+};
+
+// How often the candidate hand is complete over all pair positions, counted the way the
+// position-by-position search counts: per position one entry for a triplets-first reading and
+// one for any reading at all.
+int StandardCandidateEntries(const KindCounts& candidate) {
+  int entries = 0;
+  for (int p = 0; p < kTileKindCount; ++p) {
+    if (candidate[p] < 2) continue;
+    KindCounts rest = candidate;
+    rest[p] -= 2;
+    const int perPosition = TripletsFirstEmpties(rest) + SplitsIntoSets(rest);
+    entries += (candidate[p] - 1) * perPosition;
+  }
+  return entries;
+}
+
+}  // namespace
+
+int IsFuriten(Player& p) {
+  const RoundState& round = GetRoundState();
+  if (p.canTsumo) return 0;
+  const TileKind discard = KindOf(round.currentDiscard);
+
+  std::array<TileKind, 4> latest{};
+  if (!p.riichi) {
+    for (int i = 0; i < 4; ++i) {
+      const Player* q = round.players[i];
+      if (!q) continue;
+      const int n = CountDiscards(*q);
+      const TileKind k = n > 0 ? KindOf(q->river[n - 1]) : 0;
+      latest[i] = k == discard ? 0 : k;
+    }
+  }
+
+  if (IsThirteenSidedOrphans(p)) {
+    if (IsRuleOn(kRuleThirteenSidedFuritenOwnKind)) return RiverHolds(p, discard) ? 1 : 0;
+    for (int i = 0; i < kTileKindCount; ++i) {
+      if (IsTerminalOrHonour(kTileKindOrder[i]) && RiverHolds(p, kTileKindOrder[i])) return 1;
+    }
+    return 0;
+  }
+
+  const KindCounts hand = CountKinds(p.hand.data(), kHandSlots);
+  const bool concealed = IsConcealed(p);
+  for (int i = 0; i < kTileKindCount; ++i) {
+    const TileKind wait = kTileKindOrder[i];
+    if (!IsWaitingOn(p, hand, i, concealed)) continue;
+    if (RiverHolds(p, wait)) return 1;
+    for (const TileKind k : latest) {
+      if (k && k == wait) return 1;
+    }
+  }
+  return 0;
+}
+
+int CanDeclareRiichi(Player& p) {
+  const RoundState& round = GetRoundState();
+  p.canRiichi = 0;
+  if (CountHandTiles(p) % 3 != 2 || round.liveTilesLeft < kRiichiMinLiveTiles || p.points < kRiichiCost ||
+      p.riichi) {
+    return 0;
+  }
+  if (!MeetsRiichiMeldCondition(p)) return 0;
+
+  p.riichiWaits.fill(0);
+  p.riichiDiscards.fill(0);
+  CandidateList list{p};
+  const KindCounts hand = CountKinds(p.hand.data(), kHandSlots);
+  const bool concealed = IsConcealed(p);
+  for (int k = 0; k < kTileKindCount; ++k) {
+    const TileKind wait = kTileKindOrder[k];
+    // Every slot holding the same kind gives the same candidate; an empty slot never gives
+    // a complete one.
+    std::array<int, kTileKindCount> entriesByDiscard;
+    entriesByDiscard.fill(-1);
+    for (int m = 0; m < kHandSlots; ++m) {
+      const int d = KindOrderIndex(p.hand[m]);
+      if (d < 0) continue;
+      if (entriesByDiscard[d] < 0) {
+        KindCounts candidate = hand;
+        --candidate[d];
+        ++candidate[k];
+        entriesByDiscard[d] = StandardCandidateEntries(candidate);
+      }
+      list.Append(wait, p.hand[m], entriesByDiscard[d]);
+    }
+    if (!concealed) continue;
+    for (int m = 0; m < kHandSlots; ++m) {
+      const int d = KindOrderIndex(p.hand[m]);
+      if (d < 0) continue;
+      KindCounts candidate = hand;
+      --candidate[d];
+      ++candidate[k];
+      if (IsSevenPairsCounts(candidate)) list.Append(wait, p.hand[m]);
+      if (IsThirteenOrphansCounts(candidate)) list.Append(wait, p.hand[m]);
+    }
+  }
+  if (list.size == 0) return 0;
+  if (p.isComputer) DeclareRiichi(p);
+  p.canRiichi = 1;
+  return 1;
+}
+
+void DeclareRiichi(Player& p) {
+  p.points -= kRiichiCost;
+  ++GetRoundState().riichiSticks;
+  p.riichi = 1;
+  SpeakEventLine(CharacterEvent::Riichi, p);
+}
+
+int IsTenpai(Player& p) {
+  if (p.riichi) {
+    p.tenpai = 1;
+  } else {
+    p.tenpai = 0;
+    const KindCounts hand = CountKinds(p.hand.data(), kHandSlots);
+    const bool concealed = IsConcealed(p);
+    for (int i = 0; i < kTileKindCount && !p.tenpai; ++i) p.tenpai = IsWaitingOn(p, hand, i, concealed);
+  }
+  if (p.tenpai) RevealHand(p);
+  return p.tenpai;
+}
+
+}  // namespace zeq
