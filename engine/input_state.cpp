@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/graphics_device.h"
 #include "engine/sprite_animation.h"
 
 namespace zeq {
@@ -30,6 +31,8 @@ void SetButton(InputState& input, platform::MouseButton button, bool down) {
 
 void InputState::Init(platform::Window* mainWindow) {
   window = mainWindow;
+  // The device draws the cursor inside its last scene of every frame.
+  GetDeviceResourceHooks().drawCursor = [] { GetInputState()->DrawCursor(); };
   const platform::MouseSnapshot mouse = platform::ReadMouse(mainWindow);
   // The window system keeps no "released since the last look", so no click is carried in.
   leftClicked = rightClicked = middleClicked = 0;

@@ -23,7 +23,8 @@ constexpr char kClickToContinueCursorAnimation[] = "zeq_cursor02.pa8";
 
 struct InputState {
   // Stores the window and reads which buttons are down and where the pointer is now. Cursor
-  // kind, hidden and wheel are left as they are.
+  // kind, hidden and wheel are left as they are. From then on the graphics device draws the
+  // singleton's cursor at the end of every frame.
   void Init(platform::Window* mainWindow);
   // One event of the window: buttons, pointer, wheel and the hidden flag.
   void Receive(const platform::Event& event);

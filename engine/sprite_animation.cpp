@@ -1,8 +1,14 @@
 #include "engine/sprite_animation.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <memory>
 
 #include "engine/archive.h"
+#include "engine/graphics_device.h"
+#include "engine/quad_drawer.h"
+#include "engine/texture_cache.h"
 
 namespace zeq {
 namespace {
@@ -17,9 +23,22 @@ constexpr int kCentreX = 400;
 constexpr int kCentreY = 300;
 
 void DrawCel(const Pa8Cel& cel, int dx, int dy) {
-  (void)cel;
-  (void)dx;
-  (void)dy;
+  // The texture cache binds the picture; one that cannot be had draws nothing.
+  const TextureEntry* picture = GetTextureCache()->Use(cel.texture);
+  if (picture == nullptr) return;
+  CelQuadParams params;
+  params.source = {cel.source.left, cel.source.top, cel.source.right, cel.source.bottom};
+  // 64-bit sums: positions from the file may sit anywhere in the int32 range.
+  const auto place = [](int32_t edge, int centre, int offset) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{edge} + centre + offset, INT32_MIN, INT32_MAX));
+  };
+  params.destination = {place(cel.destination.left, kCentreX, dx), place(cel.destination.top, kCentreY, dy),
+                        place(cel.destination.right, kCentreX, dx),
+                        place(cel.destination.bottom, kCentreY, dy)};
+  params.alphaPercent = cel.alphaPercent;
+  params.angle = cel.angle;
+  params.scale = cel.scale;
+  GetGraphicsDevice()->DrawAnimationCel(picture, params);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics_device.h"
+#include "engine/sprite_animation.h"
 #include "platform/events.h"
+#include "tests/support/sprite_fixture.h"
 
 namespace zeq {
 namespace {
@@ -117,6 +120,93 @@ TEST_F(InputStateTest, WheelKeepsOnlyTheLastDirectionOfTheStep) {
     input_.EndStep();
     EXPECT_EQ(input_.wheel, 0);
   }
+}
+
+class CursorTest : public testing::SpriteFixture {
+ protected:
+  void SetUp() override {
+    SpriteFixture::SetUp();
+    WriteSolidPicture("pointer.png", kPointerColour);
+    WriteSolidPicture("prompt.png", kPromptColour);
+    // Each cursor: two frames of a 4x4 cel whose corner is the animation's origin, 10 pixels
+    // up and left of the screen centre, so it starts on the pointer.
+    WriteAnimation(kPointerCursorAnimation, Cursor("pointer.png"));
+    WriteAnimation(kClickToContinueCursorAnimation, Cursor("prompt.png"));
+    GetSpriteAnimationManager()->Load(kPointerCursorAnimation);
+    GetSpriteAnimationManager()->Load(kClickToContinueCursorAnimation);
+    input_.Init(nullptr);
+  }
+  void TearDown() override {
+    DeleteInputState();
+    SpriteFixture::TearDown();
+  }
+
+  static Pa8File Cursor(const std::string& picture) {
+    Pa8File file;
+    file.frames.resize(2);
+    for (Pa8Frame& frame : file.frames) frame.cels[0] = CelAt(picture, 390, 290);
+    return file;
+  }
+
+  uint32_t CursorColourAfterDraw() {
+    ClearFrame();
+    input_.DrawCursor();
+    return ColourOfCelAt(ReadFrame(), input_.x, input_.y);
+  }
+  uint32_t PointerFrame() const {
+    return GetSpriteAnimationManager()->Find(kPointerCursorAnimation)->currentFrame;
+  }
+
+  static constexpr uint32_t kPointerColour = 0x20FF20;
+  static constexpr uint32_t kPromptColour = 0xFF20FF;
+  InputState input_;
+};
+
+TEST_F(CursorTest, KindSelectsTheAnimationDrawnAtThePointer) {
+  input_.hidden = 0;
+  struct Case {
+    int kind;
+    int x, y;
+    uint32_t colour;
+  };
+  const Case cases[] = {{kCursorPointer, 200, 150, kPointerColour},
+                        {kCursorClickToContinue, 640, 480, kPromptColour},
+                        {kCursorPointer, 0, 0, kPointerColour},
+                        {kCursorNone, 300, 300, 0},
+                        {7, 300, 300, 0}};
+  for (const Case& c : cases) {
+    input_.cursorKind = c.kind;
+    input_.x = c.x;
+    input_.y = c.y;
+    EXPECT_EQ(CursorColourAfterDraw(), c.colour) << "kind " << c.kind << " at " << c.x << "," << c.y;
+  }
+}
+
+TEST_F(CursorTest, HiddenOrKindZeroDrawsNothingAndLeavesTheAnimationAlone) {
+  input_.cursorKind = kCursorPointer;
+  input_.hidden = 0;
+  input_.x = 100;
+  input_.y = 100;
+  EXPECT_EQ(CursorColourAfterDraw(), kPointerColour);
+  const uint32_t frame = PointerFrame();
+  input_.hidden = 1;
+  EXPECT_EQ(CursorColourAfterDraw(), 0u);
+  input_.hidden = 0;
+  input_.cursorKind = kCursorNone;
+  EXPECT_EQ(CursorColourAfterDraw(), 0u);
+  EXPECT_EQ(PointerFrame(), frame);
+}
+
+TEST_F(CursorTest, InitHandsTheCursorToTheDevicesFrame) {
+  ASSERT_NE(GetDeviceResourceHooks().drawCursor, nullptr);
+  InputState* input = GetInputState();
+  input->hidden = 0;
+  input->cursorKind = kCursorPointer;
+  input->x = 50;
+  input->y = 60;
+  ClearFrame();
+  GetDeviceResourceHooks().drawCursor();
+  EXPECT_EQ(ColourOfCelAt(ReadFrame(), 50, 60), kPointerColour);
 }
 
 }  // namespace
