@@ -178,6 +178,7 @@ int TextSurface::DrawTextProgressive(std::string_view text, int pixelHeight, boo
   penY_ = pen.y;
   column_ = pen.column;
   progress_ = static_cast<int>(whole ? text.size() : at);
+  UploadToMessageTexture();
   return static_cast<size_t>(progress_) >= text.size() ? 1 : 0;
 }
 

@@ -15,6 +15,8 @@
 
 namespace zeq {
 
+struct TextureEntry;
+
 struct TextSize {
   int width = 0;
   int height = 0;
@@ -70,8 +72,15 @@ class TextSurface {
   // height of the laid-out text.
   void DrawTextAt(std::string_view text, int width, int height, int pixelHeight, bool reset);
 
+  // Copies the pixels into the named "MESSAGETEXTURE", or into `entry`, with the alpha taken
+  // from the brightness; nothing happens when the texture is missing.
+  void UploadToMessageTexture() const;
+  void UploadToTexture(TextureEntry* entry) const;
+
   // Pen to (32, 0), progress and column 0, every pixel black.
   void Reset();
+  // Reset, then ClearMessageTexture of this surface.
+  void Clear();
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -107,5 +116,9 @@ class TextSurface {
   std::vector<uint32_t> pixels_;
   TextSize measured_;
 };
+
+// Makes the rows of "MESSAGETEXTURE" that `surface` covers opaque black, until the next upload
+// replaces them.
+void ClearMessageTexture(const TextSurface& surface);
 
 }  // namespace zeq
