@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <mutex>
 #include <numeric>
 
 #include "platform/gl_program.h"
@@ -20,7 +21,40 @@ std::vector<DrawDevice*>& LiveDevices() {
   return devices;
 }
 
-bool AnyContextAlive() { return !LiveDevices().empty(); }
+// Textures, buffers and meshes may go away on any thread (the loading thread draws while the
+// main thread fills the caches), but GL calls belong to the thread that holds the context. So
+// their GL names wait here until the device next draws or presents.
+struct PendingDeletes {
+  std::mutex mutex;
+  std::vector<GLuint> textures;
+  std::vector<GLuint> buffers;
+};
+PendingDeletes& Pending() {
+  static PendingDeletes pending;
+  return pending;
+}
+
+// A name outlives its context only on paper: with the last context gone it is dropped.
+void DeleteLater(std::vector<GLuint> PendingDeletes::*list, GLuint name) {
+  if (name == 0 || LiveDevices().empty()) return;
+  std::lock_guard<std::mutex> lock(Pending().mutex);
+  (Pending().*list).push_back(name);
+}
+void DeleteTextureLater(GLuint name) { DeleteLater(&PendingDeletes::textures, name); }
+void DeleteBufferLater(GLuint name) { DeleteLater(&PendingDeletes::buffers, name); }
+
+void FlushPendingDeletes() {
+  PendingDeletes& pending = Pending();
+  std::lock_guard<std::mutex> lock(pending.mutex);
+  if (!pending.textures.empty()) {
+    glDeleteTextures(static_cast<GLsizei>(pending.textures.size()), pending.textures.data());
+    pending.textures.clear();
+  }
+  if (!pending.buffers.empty()) {
+    glDeleteBuffers(static_cast<GLsizei>(pending.buffers.size()), pending.buffers.data());
+    pending.buffers.clear();
+  }
+}
 
 void UnpackColour(Colour c, float out[4]) {
   out[0] = ((c >> 16) & 0xFF) / 255.0f;
@@ -75,15 +109,11 @@ void NormalMatrix(const Mat4& world, float out[9]) {
 
 }  // namespace
 
-VertexBuffer::~VertexBuffer() {
-  if (glName_ != 0 && AnyContextAlive()) glDeleteBuffers(1, &glName_);
-}
+VertexBuffer::~VertexBuffer() { DeleteBufferLater(glName_); }
 
 IndexedMesh::~IndexedMesh() {
-  if (AnyContextAlive()) {
-    if (vertexName_ != 0) glDeleteBuffers(1, &vertexName_);
-    if (indexName_ != 0) glDeleteBuffers(1, &indexName_);
-  }
+  DeleteBufferLater(vertexName_);
+  DeleteBufferLater(indexName_);
 }
 
 std::unique_ptr<DrawDevice> DrawDevice::Create(Window& window, Kind kind) {
@@ -135,6 +165,7 @@ std::unique_ptr<DrawDevice> DrawDevice::Create(Window& window, Kind kind) {
 DrawDevice::~DrawDevice() {
   if (context_ != nullptr) {
     MakeCurrent();
+    FlushPendingDeletes();
     program_.reset();
     glDeleteSamplers(1, &sampler_);
     glDeleteBuffers(1, &streamBuffer_);
@@ -147,7 +178,13 @@ DrawDevice::~DrawDevice() {
   devices.erase(std::remove(devices.begin(), devices.end(), this), devices.end());
   if (context_ != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   // Shared objects stay usable through whichever device is left.
-  if (!devices.empty()) devices.back()->MakeCurrent();
+  if (!devices.empty()) {
+    devices.back()->MakeCurrent();
+  } else {
+    std::lock_guard<std::mutex> lock(Pending().mutex);
+    Pending().textures.clear();
+    Pending().buffers.clear();
+  }
 }
 
 void DrawDevice::MakeCurrent() {
@@ -155,11 +192,13 @@ void DrawDevice::MakeCurrent() {
   stateDirty_ = true;
 }
 
+void DrawDevice::ReleaseCurrent() { SDL_GL_MakeCurrent(window_->Native(), nullptr); }
+
 void DrawDevice::ForgetTexture(DrawTexture* texture) {
   for (DrawDevice* device : LiveDevices()) {
     if (device->texture_ == texture) device->texture_ = nullptr;
   }
-  if (texture->glName_ != 0 && AnyContextAlive()) glDeleteTextures(1, &texture->glName_);
+  DeleteTextureLater(texture->glName_);
 }
 
 void DrawDevice::SetDefaultStates() {
@@ -283,6 +322,7 @@ std::unique_ptr<IndexedMesh> DrawDevice::CreateMesh(std::vector<MeshVertex> vert
 }
 
 void DrawDevice::Prepare(VertexFormat format) {
+  FlushPendingDeletes();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   const GlProgram& p = *program_;
   if (stateDirty_) {
@@ -510,6 +550,7 @@ void DrawDevice::Clear(uint32_t flags, Colour colour, float z, const RectI* rect
 }
 
 void DrawDevice::Present() {
+  FlushPendingDeletes();
   int w = 0, h = 0;
   window_->GetDrawableSize(&w, &h);
   const Letterbox box = ComputeLetterbox(w, h);

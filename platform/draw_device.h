@@ -89,8 +89,10 @@ class DrawDevice {
   DrawDevice(const DrawDevice&) = delete;
   DrawDevice& operator=(const DrawDevice&) = delete;
 
-  // Makes this device's context current on the calling thread (for a second drawing thread).
+  // Makes this device's context current on the calling thread, or lets go of it, so that a
+  // second thread can draw (one thread at a time).
   void MakeCurrent();
+  void ReleaseCurrent();
 
   const DeviceCaps& Caps() const { return caps_; }
   void OverrideCaps(const DeviceCaps& caps) { caps_ = caps; }

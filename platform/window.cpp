@@ -45,20 +45,21 @@ ClientPoint WindowToClient(const Letterbox& box, int windowX, int windowY) {
 }
 
 std::unique_ptr<Window> Window::Create(const std::string& title) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  static const bool videoUp = [] {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Held for the whole run, so closing the last window does not unload the GL driver that
+    // the next window (after Alt+Enter, or in the next test) would load again.
+    SDL_GL_LoadLibrary(nullptr);
+    return true;
+  }();
+  if (!videoUp) return nullptr;
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         kClientWidth, kClientHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  if (window == nullptr) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return nullptr;
-  }
+  if (window == nullptr) return nullptr;
   return std::unique_ptr<Window>(new Window(window));
 }
 
-Window::~Window() {
-  SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+Window::~Window() { SDL_DestroyWindow(window_); }
 
 void Window::Show() { SDL_ShowWindow(window_); }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "tests/support/headless_device.h"
 
 namespace zeq::platform {
@@ -242,6 +244,24 @@ TEST_F(DrawDeviceTest, DestroyedTextureIsNoLongerBound) {
   device->SetTexture(0, texture.get());
   texture.reset();
   EXPECT_EQ(device->GetTexture(), nullptr);
+}
+
+TEST_F(DrawDeviceTest, TexturesMayGoAwayOnAThreadWithoutTheContext) {
+  auto texture = device->CreateTexture(1, 1);
+  texture->Lock().bits[0] = 0xFFFF0000u;
+  texture->Unlock();
+  device->SetTexture(0, texture.get());
+  device->Clear(kClearTarget | kClearDepth, 0xFF000000u, 1.0f);
+  DrawQuad(0, 0, 4, 4);  // now it has a GL name
+  std::thread([&] { texture.reset(); }).join();
+  auto fresh = device->CreateTexture(1, 1);
+  fresh->Lock().bits[0] = 0xFF00FF00u;
+  fresh->Unlock();
+  device->SetTexture(0, fresh.get());
+  DrawQuad(10, 0, 4, 4);
+  const Image frame = device->ReadTarget();
+  EXPECT_EQ(frame.At(2, 2), 0xFFFF0000u);
+  EXPECT_EQ(frame.At(12, 2), 0xFF00FF00u);
 }
 
 TEST(DrawTextureTest, CopiesClipAndHalvingAveragesExactly) {
