@@ -56,6 +56,9 @@ struct Player {
   // (set k is sets[k], sets[4 + k], sets[8 + k]).
   std::array<TileCode, 2> pair{};
   std::array<TileCode, 12> sets{};
+  // Where the winning tile sits in the decomposition under test: concealed set 0..3, 4 the
+  // pair, -1 not known (the win evaluation tries each place it can take).
+  int32_t winningSet = -1;
   std::array<TileCode, 12> bestDecomposition{};
   std::array<TileCode, kHandSlots> hand{};
   std::array<uint32_t, kHandSlots> handFlags{};

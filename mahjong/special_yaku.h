@@ -1,0 +1,27 @@
+// The characters' special yaku and yakuman: the hands a seated character names by its three
+// special ids, each gated by option word 3 bit 0x800 and the player's special-yaku bit. The win
+// evaluation calls these for every interpretation it scores; they read the interpretation as
+// the standard tests do (mahjong/interpretation.h) and write only the record they are given.
+#pragma once
+
+#include "mahjong/interpretation.h"
+#include "mahjong/player.h"
+#include "mahjong/yaku_record.h"
+
+namespace zeq {
+
+// Fills the special yaku slots 37..108 of `record` (all but slot 100, which is no character's)
+// for the interpretation under test, in ascending order. A special hand that replaces seven
+// pairs clears slot 26 of `record` itself.
+void CountSpecialYaku(const Player& p, HandShape shape, YakuRecord& record);
+
+// Fills the special yakuman slots 24..36 and 57..64 of `table` for the interpretation under
+// test; every other slot is left as it is.
+void CountSpecialYakuman(const Player& p, HandShape shape, YakumanTable& table);
+
+// 1 when the concealed hand (plus the current discard on a ron) is one of the characters'
+// winning shapes that no decomposition describes, for a player who may score it. May rebuild
+// Player::workHand.
+int IsSpecialWinningShape(Player& p);
+
+}  // namespace zeq

@@ -1,0 +1,100 @@
+#include "mahjong/winning_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "mahjong/rule_checks.h"
+#include "mahjong/win_evaluation.h"
+#include "mahjong/yaku_slots.h"
+#include "tests/mahjong/win_fixture.h"
+
+namespace zeq::test {
+namespace {
+
+class YakuOnEveryWaitTest : public WinTest {
+ protected:
+  void SetUp() override {
+    WinTest::SetUp();
+    Word(3) &= ~0x1u;  // the rule is on
+  }
+  int RonAndCheck(Player& p, std::string_view concealed, std::string_view discard) {
+    if (Ron(p, concealed, discard) <= 0) return -1;
+    return HasYakuOnEveryWait(p);
+  }
+};
+
+TEST_F(YakuOnEveryWaitTest, LiftedByItsOptionAndByRiichi) {
+  Player& p = south();
+  // 23m waits on 1m (no yaku) and 4m (all simples): a yaku on one wait only.
+  EXPECT_EQ(RonAndCheck(p, "23m456p678p555s88s", "4m"), 0);
+  Word(3) |= 0x1;
+  EXPECT_EQ(RonAndCheck(p, "23m456p678p555s88s", "4m"), 1);
+  Word(3) &= ~0x1u;
+  p.riichi = 1;
+  EXPECT_EQ(RonAndCheck(p, "23m456p678p555s88s", "4m"), 1);
+}
+
+TEST_F(YakuOnEveryWaitTest, AYakuOnEveryWaitPasses) {
+  Player& p = south();
+  // 34m waits on 2m and 5m: all simples either way.
+  EXPECT_EQ(RonAndCheck(p, "34m456p678p345s55s", "5m"), 1);
+  EXPECT_EQ(p.bestYaku[kYakuAllSimples], 1);
+  // The evaluation's best reading is restored afterwards.
+  EXPECT_EQ(p.winningSet, 0);
+  EXPECT_EQ(p.pair[0], Tile("5s"));
+}
+
+TEST_F(YakuOnEveryWaitTest, SituationalYakuNeverMeetTheRule) {
+  Player& p = south();
+  GetRoundState().liveTilesLeft = 0;
+  GetRoundState().wall[130] = Tile("3m");  // dora 4m
+  EXPECT_EQ(RonAndCheck(p, "23m456p678p555s88s", "1m"), 0);
+}
+
+TEST_F(YakuOnEveryWaitTest, YakumanForms) {
+  Player& p = south();
+  // A single wait of thirteen orphans: one form, a yakuman.
+  EXPECT_EQ(RonAndCheck(p, "119m19p19s123456z", "7z"), 1);
+  // Waiting on two pairs, by ron on either kind three concealed triplets and all triplets.
+  EXPECT_EQ(RonAndCheck(p, "111m222p333s44z55z", "4z"), 1);
+}
+
+TEST_F(YakuOnEveryWaitTest, EveryCallMustMatter) {
+  Player& p = south();
+  // A value-honour pon and a chi the yaku do not depend on.
+  CallAll(p, "p777z c234m");
+  EXPECT_EQ(RonAndCheck(p, "567p11s99s", "9s"), 0);
+  // Both calls matter to a half flush of characters.
+  p = Player{};
+  p.seatWind = 2;
+  p.river[0] = Tile("9p");
+  CallAll(p, "p777z c234m");
+  EXPECT_EQ(RonAndCheck(p, "567m11m99m", "9m"), 1);
+  // Four calls always pass.
+  p = Player{};
+  p.seatWind = 2;
+  p.river[0] = Tile("9p");
+  CallAll(p, "p777z c234m c567p c345s");
+  EXPECT_EQ(RonAndCheck(p, "9s", "9s"), 1);
+}
+
+TEST(HasCommonYakuTest, SharedSlotsAndYakumanForms) {
+  YakuRecord simples{}, simplesAndRiichi{}, yakuman{}, none{};
+  simples[kYakuAllSimples] = 1;
+  simplesAndRiichi[kYakuAllSimples] = 1;
+  simplesAndRiichi[kYakuRiichi] = 1;
+  yakuman[kYakuWordHan] = 0x101;
+  none[kYakuRiichi] = 0;
+  EXPECT_EQ(HasCommonYaku(std::vector<YakuRecord>{}), 0);
+  EXPECT_EQ(HasCommonYaku(std::vector<YakuRecord>{simples, simplesAndRiichi}), 1);
+  EXPECT_EQ(HasCommonYaku(std::vector<YakuRecord>{simples, none}), 0);
+  EXPECT_EQ(HasCommonYaku(std::vector<YakuRecord>{yakuman, yakuman}), 1);
+  // A one-han form beside a yakuman form shares nothing, though 0x101 | 1 is 0x101.
+  YakuRecord oneHan = simples;
+  oneHan[kYakuWordHan] = 1;
+  EXPECT_EQ(HasCommonYaku(std::vector<YakuRecord>{yakuman, oneHan}), 0);
+}
+
+}  // namespace
+}  // namespace zeq::test
