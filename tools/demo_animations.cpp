@@ -214,7 +214,8 @@ Pa8File MakeClickPrompt(bool topBand) {
 }
 
 Pa8File MakeChargePrompt() {
-  // A mouse whose left button flashes, as fast as the player should click.
+  // A mouse whose left button flashes, as fast as the player should click, with a ring
+  // spreading from that button.
   constexpr int kFrames = 24;
   std::vector<Pa8Frame> frames(kFrames);
   for (int f = 0; f < kFrames; ++f) {
@@ -222,7 +223,7 @@ Pa8File MakeChargePrompt() {
     frames[f].cels[0] = Cel(lit ? kSheetMouseLit : kSheetMouse, -16, 120);
     const double t = (f % 12) / 11.0;
     frames[f].cels[1] =
-        Cel(kSheetRing, -25, 112, Percent(80 * (1 - t)), 0, 0.6f + 0.8f * static_cast<float>(t));
+        Cel(kSheetRing, -22, 114, Percent(80 * (1 - t)), 0, 0.6f + 0.8f * static_cast<float>(t));
   }
   return WithSheet(std::move(frames));
 }
