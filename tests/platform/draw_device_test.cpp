@@ -200,6 +200,39 @@ TEST_F(DrawDeviceTest, MeshesAreLitByEnabledLightsAndDrawnBySubset) {
   EXPECT_EQ(device->CreateMesh(vertices, {0, 1}, {0}), nullptr);
 }
 
+TEST_F(DrawDeviceTest, TransformsApplyWorldThenViewThenProjectionAndTurnNormals) {
+  device->Clear(kClearTarget | kClearDepth, 0xFF000000u, 1.0f);
+  device->SetRenderState(RenderState::kLighting, 1u);
+  device->SetRenderState(RenderState::kCullMode, CullMode::kNone);
+  Light light;
+  light.diffuse = {1, 1, 1, 0};
+  light.direction = {0, 0, 1};
+  device->SetLight(0, light);
+  device->EnableLight(0, true);
+  Material material;
+  material.ambient = {1, 1, 1, 1};
+  device->SetMaterial(material);
+  device->SetRenderState(RenderState::kAmbient, 0xFF202020u);
+  // A small triangle round the origin, facing the viewer.
+  const MeshVertex triangle[3] = {{-0.1f, -0.1f, 0.5f, 0, 0, -1, 0, 0},
+                                  {-0.1f, 0.1f, 0.5f, 0, 0, -1, 0, 0},
+                                  {0.1f, 0.1f, 0.5f, 0, 0, -1, 0, 0}};
+  // Scaled by the world first, then moved by the view: its centre lands at x = +0.5 (pixel 600);
+  // the other order would put it at +0.25 (pixel 500).
+  device->SetTransform(TransformKind::kWorld, MatrixScaling(0.5f, 0.5f, 1));
+  device->SetTransform(TransformKind::kView, MatrixTranslation(0.5f, 0, 0));
+  device->DrawPrimitiveUP(PrimitiveType::kTriangleList, 1, triangle);
+  // Turned half round by the world, the face looks away from the light: ambient only.
+  device->SetTransform(TransformKind::kWorld, MatrixRotationY(3.14159265f) * MatrixScaling(0.5f, 0.5f, 1) *
+                                                  MatrixTranslation(0, 0, 1));
+  device->SetTransform(TransformKind::kView, MatrixTranslation(-0.5f, 0, 0));
+  device->DrawPrimitiveUP(PrimitiveType::kTriangleList, 1, triangle);
+  const Image frame = device->ReadTarget();
+  EXPECT_EQ(Red(frame.At(598, 300)), 255);
+  EXPECT_EQ(frame.At(500, 300), 0xFF000000u);
+  EXPECT_EQ(Red(frame.At(202, 300)), 0x20);
+}
+
 TEST_F(DrawDeviceTest, VertexBufferDrawsWhatWasLocked) {
   auto buffer = device->CreateVertexBuffer(VertexFormat::kScreen, 4);
   ASSERT_NE(buffer, nullptr);
