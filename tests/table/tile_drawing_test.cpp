@@ -198,6 +198,35 @@ TEST_F(TileDrawingTest, TileStackDrawsPairsFromTheEndOfTheWall) {
   EXPECT_FLOAT_EQ(GetGraphicsDevice()->placementMatrix.m[3][1], -1.5f * my);
 }
 
+// The demo bamboo one shows a bird with a red head near the top of the picture: lying flat the
+// head points away from the player (+z); leaning in the hand toward the player it points up.
+TEST_F(TileDrawingTest, DemoFaceStandsUprightInTheHand) {
+  const std::string name = "mjtx0501.png";
+  scene_.AddFile(name, platform::EncodePng(tools::PaintTablePicture(name)->ToImage()));
+  const float u = 50.0f / 90, v = 32.0f / 120;  // the head's centre in the picture
+  const Vec3 head{(u - 0.5f) * tools::kTileWidth, tools::kTileThickness / 2, (0.5f - v) * tools::kTileLength};
+  auto reddish = [](uint32_t c) {
+    return testing::Red(c) > 25 && testing::Red(c) > 2 * testing::Green(c) &&
+           testing::Red(c) > 2 * testing::Blue(c);
+  };
+  scene_.BeginFrame(0xFFFFFFFF);
+  DrawTile(kSuitBamboo, {0, 0, 0}, nullptr, 100);
+  platform::Image flat = scene_.EndFrame();
+  EXPECT_TRUE(reddish(scene_.PixelAt(flat, head)));
+  EXPECT_FALSE(reddish(scene_.PixelAt(flat, {head.x, head.y, -head.z})));  // not upside down
+
+  scene_.LookAt({0, 0, -40}, {0, 0, 0}, {0, 1, 0});
+  const Vec3 leaning{290, 0, 0};
+  scene_.BeginFrame(0xFFFFFFFF);
+  DrawTile(kSuitBamboo, {0, 0, 0}, &leaning, 100);
+  platform::Image hand = scene_.EndFrame();
+  const platform::Mat4 pitch = platform::MatrixRotationX(290 * 0.017453292f);
+  const Vec3 raised = platform::TransformCoord(head, pitch);
+  EXPECT_GT(raised.y, 0.5f);
+  EXPECT_TRUE(reddish(scene_.PixelAt(hand, raised)));
+  EXPECT_FALSE(reddish(scene_.PixelAt(hand, platform::TransformCoord({head.x, head.y, -head.z}, pitch))));
+}
+
 TEST_F(TileDrawingTest, DealerMarkerForTheFirstHandsEastOnly) {
   RoundState& round = GetRoundState();
   round.roundWind = 2;
