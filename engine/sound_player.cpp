@@ -68,7 +68,7 @@ const platform::SoundClip* SoundPlayer::LoadFromMemory(std::string_view name,
 }
 
 void SoundPlayer::Shutdown() {
-  platform::GetAudioMixer().StopAll();
+  platform::GetAudioMixer().StopClips();
   if (deviceOpen_) platform::CloseAudioDevice();
   deviceOpen_ = false;
   entries_.clear();

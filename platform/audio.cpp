@@ -101,6 +101,15 @@ void AudioMixer::PlayClip(std::shared_ptr<const SoundClip> clip) {
   AddSource(std::make_shared<ClipVoice>(std::move(clip)));
 }
 
+void AudioMixer::StopClips() {
+  std::vector<std::shared_ptr<AudioSource>> stopped;
+  std::lock_guard lock(mutex_);
+  for (auto& source : sources_) {
+    if (dynamic_cast<ClipVoice*>(source.get()) != nullptr) stopped.push_back(std::move(source));
+  }
+  std::erase(sources_, nullptr);
+}
+
 void AudioMixer::StopAll() {
   std::vector<std::shared_ptr<AudioSource>> stopped;
   {

@@ -41,6 +41,8 @@ class AudioMixer {
   void AddSource(std::shared_ptr<AudioSource> source);
   // Starts a new voice of the clip from its first frame.
   void PlayClip(std::shared_ptr<const SoundClip> clip);
+  // Ends every clip voice; other sources (streams) go on.
+  void StopClips();
   void StopAll();
   size_t SourceCount() const;
   // Fills `frames` stereo frames of `out` (2 * frames samples); silence when nothing plays.

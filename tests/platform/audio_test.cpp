@@ -118,6 +118,22 @@ TEST(AudioMixer, CustomSourcesMixBesideClipsUntilTheyFinish) {
   EXPECT_EQ(mixer.SourceCount(), 1u);
 }
 
+TEST(AudioMixer, StopClipsLeavesOtherSourcesPlaying) {
+  struct Hum : AudioSource {
+    bool MixInto(int32_t* accumulator, size_t frames) override {
+      for (size_t i = 0; i < frames * kAudioChannels; ++i) accumulator[i] += 3;
+      return true;
+    }
+  };
+  AudioMixer mixer;
+  mixer.PlayClip(MakeClip(std::vector<int16_t>(100, 50)));
+  mixer.AddSource(std::make_shared<Hum>());
+  mixer.PlayClip(MakeClip(std::vector<int16_t>(100, 50)));
+  mixer.StopClips();
+  EXPECT_EQ(mixer.SourceCount(), 1u);
+  EXPECT_EQ(Mix(mixer, 1), (std::vector<int16_t>{3, 3}));
+}
+
 TEST(AudioDevice, OpensOnTheDummyDriverAndCountsItsUsers) {
   ASSERT_TRUE(OpenAudioDevice());
   ASSERT_TRUE(OpenAudioDevice());
