@@ -52,6 +52,7 @@ GraphicsDevice::~GraphicsDevice() {
   quadVertexBuffer.reset();
   if (gDrawDevice == device_.get()) gDrawDevice = nullptr;
   device_.reset();
+  for (TextSurface& surface : textSurfaces) surface.Destroy();
 }
 
 void GraphicsDevice::InitSinCosTable() {
@@ -98,6 +99,8 @@ int GraphicsDevice::CreateDevice(platform::Window* window, int windowedMode) {
   ClearBlackFrame();
   SetupDeviceState();
   CreateQuadVertexBuffer();
+  for (int i = 0; i < 6; ++i)
+    textSurfaces[i].Create(kTextSurfaceSizes[i].width, kTextSurfaceSizes[i].height, 32);
   return 0;
 }
 

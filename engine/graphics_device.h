@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/quad_drawer.h"
+#include "engine/text_surface.h"
 #include "platform/draw_device.h"
 #include "platform/math3d.h"
 
@@ -57,6 +58,14 @@ constexpr NamedTextureSize kNamedTextures[] = {
     {"MESSAGE256_128_1", 256, 128}, {"MESSAGE256_128_2", 256, 128}, {"MESSAGE256_128_3", 256, 128},
     {"MESSAGE256_128_4", 256, 128},
 };
+// The six text canvases, made with the device.
+struct TextSurfaceSize {
+  int width;
+  int height;
+};
+constexpr TextSurfaceSize kTextSurfaceSizes[6] = {{800, 96},  {800, 96},  {256, 256},
+                                                  {800, 256}, {256, 256}, {256, 128}};
+
 // Purge level of the named textures and of pictures handed in from memory.
 constexpr int kNamedTextureLevel = 2;
 
@@ -109,6 +118,7 @@ class GraphicsDevice {
   float cosTable[360] = {};
   // The device the quad drawer draws through, refreshed when the quad buffer is made.
   platform::DrawDevice* device = nullptr;
+  TextSurface textSurfaces[6];
   // Applied last by the tile and marker draws; set by their callers.
   platform::Mat4 placementMatrix;
   platform::Viewport viewport;

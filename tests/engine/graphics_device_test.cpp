@@ -95,6 +95,11 @@ TEST_F(GraphicsDeviceTest, SetUpGivesTheFixedStatesNamedTexturesAndProjection) {
   EXPECT_FLOAT_EQ(graphics_->lights[0].diffuse.r, 0.7f);
   EXPECT_FLOAT_EQ(graphics_->lights[1].direction.x, -0.57735026f);
   EXPECT_FLOAT_EQ(graphics_->lights[2].diffuse.g, 0.15f);
+  EXPECT_EQ(graphics_->textSurfaces[0].width(), 800);
+  EXPECT_EQ(graphics_->textSurfaces[1].height(), 96);
+  EXPECT_EQ(graphics_->textSurfaces[3].width(), 800);
+  EXPECT_EQ(graphics_->textSurfaces[3].height(), 256);
+  EXPECT_EQ(graphics_->textSurfaces[5].height(), 128);
   EXPECT_FLOAT_EQ(graphics_->sinTable[90], 1.0f);
   EXPECT_NEAR(graphics_->cosTable[180], -1.0f, 1e-6);
 }
