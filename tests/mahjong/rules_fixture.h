@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <initializer_list>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/game_options.h"
 #include "mahjong/match_hooks.h"
@@ -20,12 +24,46 @@ namespace zeq::test {
 std::array<TileCode, kHandSlots> ParseHand(std::string_view text);
 TileCode Tile(std::string_view text);
 
+// Match hooks that answer from tables and record what the rules asked for.
+class RecordingHooks : public MatchHooks {
+ public:
+  struct Line {
+    int32_t characterId;
+    CharacterEvent event;
+  };
+  void CopyDisplayName(int32_t id, char* dest, size_t size) override {
+    const auto it = names.find(id);
+    if (it == names.end() || size == 0) return;
+    std::strncpy(dest, it->second.c_str(), size - 1);
+    dest[size - 1] = 0;
+  }
+  bool GetSpecialYakuIds(int32_t id, std::array<int32_t, 3>& ids) override {
+    const auto it = specialIds.find(id);
+    if (it == specialIds.end()) return false;
+    ids = it->second;
+    return true;
+  }
+  void GetEventLine(int32_t id, CharacterEvent event, int32_t& lineId, char* text, size_t size) override {
+    lines.push_back({id, event});
+    lineId = static_cast<int32_t>(event);
+    std::snprintf(text, size, "line %d", static_cast<int>(event));
+  }
+  void RenderSpeechBalloon(const Player& player) override { balloons.push_back(player.screenSeat); }
+  int PickHandTile() override { return pick; }
+
+  std::map<int32_t, std::string> names;
+  std::map<int32_t, std::array<int32_t, 3>> specialIds;
+  std::vector<Line> lines;
+  std::vector<int32_t> balloons;
+  int pick = 0;
+};
+
 class RulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetRoundState();
     GetGameOptions()->working = kDefaultOptionWords;
-    SetMatchHooks(nullptr);
+    SetMatchHooks(&hooks);
     RoundState& round = GetRoundState();
     for (int i = 0; i < 4; ++i) {
       players[i] = Player{};
@@ -45,6 +83,7 @@ class RulesTest : public ::testing::Test {
   uint32_t& Word(int w) { return GetGameOptions()->working[w]; }
   void SetHand(Player& p, std::string_view text) { p.hand = ParseHand(text); }
 
+  RecordingHooks hooks;
   std::array<Player, 4> players{};
 };
 
