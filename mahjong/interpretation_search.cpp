@@ -4,7 +4,6 @@
 
 #include "mahjong/hand_helpers.h"
 #include "mahjong/hand_search.h"
-#include "mahjong/hand_shapes.h"
 #include "mahjong/interpretation.h"
 #include "mahjong/special_yaku.h"
 #include "mahjong/yakuman_tests.h"
@@ -26,14 +25,28 @@ bool CountConcealedKinds(const Player& p, TileCode extra, KindCounts& c) {
 }
 
 constexpr int kMaxRemembered = 48;
-constexpr int kMaxExtraReadings = 16;
+
+// The concealed tiles as kinds in hand order (kTileKindOrder order), empty slots last: the work
+// copy that CopyHandToWorkArea makes of the same hand.
+std::array<TileCode, kHandSlots> WorkCopyOf(const KindCounts& c) {
+  std::array<TileCode, kHandSlots> w{};
+  size_t n = 0;
+  for (size_t i = 0; i < c.size(); ++i)
+    for (int k = 0; k < c[i] && n < w.size(); ++k) w[n++] = kTileKindOrder[i];
+  return w;
+}
 
 struct Search {
+  Search(Player& player, bool place, InterpretationVisitor visitor, void* ctx)
+      : p(player), eachPlace(place), visit(visitor), context(ctx) {}
+
   Player& p;
   bool eachPlace;
   InterpretationVisitor visit;
   void* context;
-  std::array<std::array<TileCode, 14>, kMaxRemembered> seen{};
+  std::array<TileCode, kHandSlots> work{};
+  // Only the first seenCount entries are ever read.
+  std::array<std::array<TileCode, 14>, kMaxRemembered> seen;
   int seenCount = 0;
 
   bool IsNew() {
@@ -47,18 +60,23 @@ struct Search {
     return true;
   }
 
+  void Visit() {
+    p.workHand = work;
+    visit(p, context);
+  }
+
   void Offer() {
     if (!IsNew()) return;
     if (!eachPlace || ShapeOf(p) != HandShape::kSets) {
       p.winningSet = kWinningPlaceUnknown;
-      visit(p, context);
+      Visit();
       return;
     }
     const TileKind t = WinningKind(p);
     bool placed = false;
     if (p.pair[0] == t) {
       p.winningSet = kWinningInPair;
-      visit(p, context);
+      Visit();
       placed = true;
     }
     const int sets = 4 - CountMelds(p);
@@ -70,20 +88,77 @@ struct Search {
                  SetTile(p, e, 2) == SetTile(p, k, 2);
       if (repeat) continue;
       p.winningSet = k;
-      visit(p, context);
+      Visit();
       placed = true;
     }
     if (!placed) {
       p.winningSet = kWinningPlaceUnknown;
-      visit(p, context);
+      Visit();
     }
   }
 
-  void ClearDecomposition() {
+  // A reading of the sets with the pair of kTileKindOrder index `pairIndex`.
+  void OfferReading(size_t pairIndex, const SetReading& reading) {
+    const TileKind pair = kTileKindOrder[pairIndex];
+    p.pair = {pair, pair};
+    p.sets = {};
+    for (int k = 0; k < reading.count; ++k) {
+      const ReadingSet& set = reading.sets[static_cast<size_t>(k)];
+      const TileKind first = kTileKindOrder[set.first];
+      const TileKind step = set.triplet ? 0 : 1;
+      p.sets[static_cast<size_t>(k)] = first;
+      p.sets[static_cast<size_t>(4 + k)] = first + step;
+      p.sets[static_cast<size_t>(8 + k)] = first + 2 * step;
+    }
+    Offer();
+  }
+
+  // Seven pairs laid out as the shape test lays them: six pairs through the set words in set
+  // order, the seventh in the pair.
+  void OfferSevenPairs() {
+    for (int k = 0; k < 4; ++k)
+      for (int i = 0; i < 3; ++i) p.sets[static_cast<size_t>(i * 4 + k)] = work[static_cast<size_t>(3 * k + i)];
+    p.pair = {work[12], work[13]};
+    Offer();
+  }
+
+  void OfferWithoutSets() {
     p.pair = {};
     p.sets = {};
+    Offer();
   }
 };
+
+// The standard readings with each pair in the order of the shape tests: the reading the
+// complete test leaves at each pair (runs first, else triplets first, else the first of the
+// others), then the triplets-first readings, then every other reading.
+void OfferStandardReadings(Search& search, const KindCounts& c) {
+  std::array<size_t, 7> pairs{};
+  std::array<KindCounts, 7> rest{};
+  int n = 0;
+  for (size_t i = 0; i < c.size() && n < 7; ++i) {
+    if (c[i] < 2) continue;
+    pairs[static_cast<size_t>(n)] = i;
+    rest[static_cast<size_t>(n)] = c;
+    rest[static_cast<size_t>(n)][i] = static_cast<uint8_t>(c[i] - 2);
+    ++n;
+  }
+  SetReading reading;
+  std::array<SetReading, kMaxReadings> all;
+  for (int i = 0; i < n; ++i) {
+    const KindCounts& r = rest[static_cast<size_t>(i)];
+    if (RunsFirstReading(r, reading) || TripletsFirstReading(r, reading) ||
+        (ListSetReadings(r, &reading, 1) == 1))
+      search.OfferReading(pairs[static_cast<size_t>(i)], reading);
+  }
+  for (int i = 0; i < n; ++i)
+    if (TripletsFirstReading(rest[static_cast<size_t>(i)], reading))
+      search.OfferReading(pairs[static_cast<size_t>(i)], reading);
+  for (int i = 0; i < n; ++i) {
+    const int readings = ListSetReadings(rest[static_cast<size_t>(i)], all.data(), kMaxReadings);
+    for (int k = 0; k < readings; ++k) search.OfferReading(pairs[static_cast<size_t>(i)], all[static_cast<size_t>(k)]);
+  }
+}
 
 }  // namespace
 
@@ -96,43 +171,23 @@ bool MayBeCompleteHand(const Player& p, TileCode extra) {
 
 void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, InterpretationVisitor visit,
                            void* context) {
-  Search search{p, eachPlace, visit, context};
+  Search search(p, eachPlace, visit, context);
   KindCounts c;
-  const bool sized = CountConcealedKinds(p, extra, c);
-  const bool seven = sized && CountMelds(p) == 0 && IsSevenPairsCounts(c);
-  const bool orphans = sized && CountMelds(p) == 0 && IsThirteenOrphansCounts(c);
-  const bool complete = sized && (seven || orphans || HasStandardReading(c));
-  if (complete) {
-    // The work copy is in kTileKindOrder order, so a kind's first slot is the count before it.
-    std::array<int, 8> positions{};
-    int count = 0;
-    for (int i = 0, slot = 0; i < kTileKindCount; slot += c[static_cast<size_t>(i)], ++i)
-      if (c[static_cast<size_t>(i)] >= 2 && count < static_cast<int>(positions.size()))
-        positions[static_cast<size_t>(count++)] = slot;
-    for (int i = 0; i < count; ++i)
-      if (IsCompleteWithPairAt(p, positions[static_cast<size_t>(i)], extra)) search.Offer();
-    for (int i = 0; i < count; ++i)
-      if (IsCompleteWithPairAtTripletsFirst(p, positions[static_cast<size_t>(i)], extra)) search.Offer();
-    for (int i = 0; i < count; ++i)
-      for (int r = 0; r < kMaxExtraReadings; ++r) {
-        if (!IsCompleteWithPairAtExtraReading(p, positions[static_cast<size_t>(i)], extra, r)) break;
-        search.Offer();
-      }
-    if (seven && IsSevenPairs(p, extra)) search.Offer();
-    // The extra tile goes into the empty slot after the hand (a drawn tile is in the hand).
-    if (orphans && IsThirteenOrphans(p, kHandSlots - 1, extra) != 0) search.Offer();
-  }
-  // The winning shapes that no decomposition describes.
-  if (extra == 0 && CountHandTiles(p) == kHandSlots && CountDiscards(p) == 0) {
-    CopyHandToWorkArea(p);
-    if (ScoreThirteenUnconnected(p)) {
-      search.ClearDecomposition();
-      search.Offer();
+  if (CountConcealedKinds(p, extra, c)) {
+    search.work = WorkCopyOf(c);
+    if (HasStandardReading(c)) OfferStandardReadings(search, c);
+    if (CountMelds(p) == 0 && IsSevenPairsCounts(c)) search.OfferSevenPairs();
+    if (CountMelds(p) == 0 && IsThirteenOrphansCounts(c)) search.OfferWithoutSets();
+    // Thirteen unconnected tiles: only a fourteen-tile hand on the first draw.
+    if (extra == 0 && CountMelds(p) == 0 && CountDiscards(p) == 0) {
+      p.workHand = search.work;
+      if (ScoreThirteenUnconnected(p)) search.OfferWithoutSets();
     }
   }
   if (IsSpecialWinningShape(p)) {
-    search.ClearDecomposition();
-    search.Offer();
+    CountConcealedKinds(p, extra, c);
+    search.work = WorkCopyOf(c);
+    search.OfferWithoutSets();
   }
 }
 

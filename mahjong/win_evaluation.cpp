@@ -42,7 +42,8 @@ struct BestLayout {
 };
 
 void ScoreInterpretation(Player& p, BestLayout& best) {
-  const int yakuman = EvaluateYakuman(p);
+  // The search has laid the hand's work copy out already.
+  const int yakuman = EvaluateYakumanOfWorkHand(p);
   YakuRecord& live = p.liveYaku;
   live = {};
   if (yakuman != 0) {
@@ -95,6 +96,10 @@ int YakumanCode(int yakuman) { return yakuman >= 10 ? kYakumanCodeTenOrMore : kY
 
 int EvaluateYakuman(Player& p) {
   CopyHandToWorkArea(p);
+  return EvaluateYakumanOfWorkHand(p);
+}
+
+int EvaluateYakumanOfWorkHand(Player& p) {
   YakumanTable& t = p.yakumanTable;
   t = {};
   const HandShape shape = ShapeOf(p);

@@ -24,6 +24,9 @@ int EvaluateWinWithMarkedTile(Player& p);
 
 // Fills Player::yakumanTable for the interpretation under test; the sum of its slots.
 int EvaluateYakuman(Player& p);
+// The same on the work copy of the hand as CopyHandToWorkArea (or the interpretation search)
+// left it in Player::workHand.
+int EvaluateYakumanOfWorkHand(Player& p);
 
 // Fills the yaku slots of `record` for the interpretation under test, in ascending order, and
 // applies the rules by which one yaku clears another. Words 0, 35 and 36 are not written.

@@ -24,9 +24,9 @@ constexpr int kSituationalSlots[] = {kYakuFullyConcealedSelfDraw, kYakuReplaceme
 
 // The record of one interpretation: a yakuman as word 0 = 0x101 alone, else its yaku slots
 // and their han total.
-YakuRecord EvaluateForm(Player& p, bool clearSituational) {
+YakuRecord EvaluateForm(Player& p, bool clearSituational, bool workHandReady) {
   YakuRecord r{};
-  if (EvaluateYakuman(p) != 0) {
+  if ((workHandReady ? EvaluateYakumanOfWorkHand(p) : EvaluateYakuman(p)) != 0) {
     r[kYakuWordHan] = kSingleYakumanCode;
     return r;
   }
@@ -121,7 +121,7 @@ int EveryCallCounts(Player& p) {
       case kSuitCircles: m.tiles[0] = 0x406, m.tiles[1] = 0x402, m.tiles[2] = 0x1003; break;
       default: m.tiles[0] = 0x806, m.tiles[1] = 0x802, m.tiles[2] = 0x403; break;
     }
-    YakuRecord a = EvaluateForm(p, false);
+    YakuRecord a = EvaluateForm(p, false, false);
     bool counts;
     if (b[kYakuWordHan] > kSingleYakumanCode) {
       counts = a[kYakuWordHan] != kSingleYakumanCode;
@@ -173,7 +173,7 @@ int HasYakuOnEveryWait(Player& p) {
     for (TileKind kind : kTileKindOrder) {
       const TileCode extra = form.Complete(kind);
       // Each form is read once, with the winning tile's place left open as the rule counts it.
-      ForEachInterpretation(p, extra, false, [&common](Player& q) { common.Add(EvaluateForm(q, true)); });
+      ForEachInterpretation(p, extra, false, [&common](Player& q) { common.Add(EvaluateForm(q, true, true)); });
     }
   }
   int result = common.Result();
