@@ -117,7 +117,8 @@ struct Search {
   // order, the seventh in the pair.
   void OfferSevenPairs() {
     for (int k = 0; k < 4; ++k)
-      for (int i = 0; i < 3; ++i) p.sets[static_cast<size_t>(i * 4 + k)] = work[static_cast<size_t>(3 * k + i)];
+      for (int i = 0; i < 3; ++i)
+        p.sets[static_cast<size_t>(i * 4 + k)] = work[static_cast<size_t>(3 * k + i)];
     p.pair = {work[12], work[13]};
     Offer();
   }
@@ -156,7 +157,8 @@ void OfferStandardReadings(Search& search, const KindCounts& c) {
       search.OfferReading(pairs[static_cast<size_t>(i)], reading);
   for (int i = 0; i < n; ++i) {
     const int readings = ListSetReadings(rest[static_cast<size_t>(i)], all.data(), kMaxReadings);
-    for (int k = 0; k < readings; ++k) search.OfferReading(pairs[static_cast<size_t>(i)], all[static_cast<size_t>(k)]);
+    for (int k = 0; k < readings; ++k)
+      search.OfferReading(pairs[static_cast<size_t>(i)], all[static_cast<size_t>(k)]);
   }
 }
 

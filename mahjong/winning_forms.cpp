@@ -173,7 +173,8 @@ int HasYakuOnEveryWait(Player& p) {
     for (TileKind kind : kTileKindOrder) {
       const TileCode extra = form.Complete(kind);
       // Each form is read once, with the winning tile's place left open as the rule counts it.
-      ForEachInterpretation(p, extra, false, [&common](Player& q) { common.Add(EvaluateForm(q, true, true)); });
+      ForEachInterpretation(p, extra, false,
+                            [&common](Player& q) { common.Add(EvaluateForm(q, true, true)); });
     }
   }
   int result = common.Result();

@@ -153,7 +153,9 @@ TEST_F(PaymentsTest, SettlementsByWins) {
   Word(2) |= 0x2000;
   south().winsInEastRound = 2;
   players[3].winsInEastRound = 1;
+  const int before = Total();
   SettleEastRoundWins();
+  EXPECT_EQ(Total(), before);
   EXPECT_EQ(Changes(), (std::array<int, 4>{-1500, 1500, -1500, 1500}));
   EXPECT_EQ(south().points, 26500);
   EXPECT_EQ(south().pendingChange, 0);
@@ -163,7 +165,9 @@ TEST_F(PaymentsTest, FinishMatchPlacingsAndBonus) {
   Word(2) = (Word(2) & ~0xF0u) | 0x20;
   const std::array<int, 4> points = {31000, 31000, 20000, 18000};
   for (size_t i = 0; i < 4; ++i) players[i].points = points[i];
+  const int before = Total();
   FinishMatch();
+  EXPECT_EQ(Total(), before);
   EXPECT_EQ(players[0].placing, 1);  // equal points: the earlier record places better
   EXPECT_EQ(players[1].placing, 2);
   EXPECT_EQ(players[3].placing, 4);
@@ -176,8 +180,12 @@ TEST_F(PaymentsTest, FinishMatchPlacingsAndBonus) {
   FinishMatch();
   for (const Player& p : players) EXPECT_EQ(p.placementBonus, 0);
   Word(2) = (Word(2) & ~0xF0u) | 0x10;
+  Word(2) = (Word(2) & ~0x7000000u) | 0x1000000;  // and the settlement by wins in the match
+  south().winsInMatch = 1;
   FinishMatch();
-  EXPECT_EQ(players[0].placementBonus, 30000);
+  EXPECT_EQ(south().points, 30000 + 3000 + 30000);  // the only winner places first
+  EXPECT_EQ(south().placing, 1);
+  EXPECT_EQ(players[0].placementBonus, -10000);
   EXPECT_EQ(players[3].placementBonus, -10000);
 }
 

@@ -79,6 +79,20 @@ TEST_F(YakuOnEveryWaitTest, EveryCallMustMatter) {
   EXPECT_EQ(RonAndCheck(p, "9s", "9s"), 1);
 }
 
+TEST_F(YakuOnEveryWaitTest, FormTestsAddTheWaitKindToTheBaseHand) {
+  Player& p = south();
+  Deal(p, "23m456p678p555s88s");
+  SetRon(p, "4m");
+  // Work copy 2 3 4m 4 5 6p 6 7 8p 5 5 5s 8 8s: the pair 88s sits at position 12.
+  EXPECT_EQ(IsFormCompleteWithPairAt(p, 12, Tile("1m")), 1);
+  EXPECT_EQ(IsFormCompleteWithPairAt(p, 12, Tile("5m")), 0);
+  EXPECT_EQ(IsFormCompleteWithPairAtTripletsFirst(p, 12, Tile("4m")), 1);
+  // On a self-draw the wait kind replaces the drawn tile.
+  Deal(p, "23m456p678p555s88s7z");
+  SetTsumo(p);
+  EXPECT_EQ(IsFormCompleteWithPairAt(p, 12, Tile("4m")), 1);
+}
+
 TEST(HasCommonYakuTest, SharedSlotsAndYakumanForms) {
   YakuRecord simples{}, simplesAndRiichi{}, yakuman{}, none{};
   simples[kYakuAllSimples] = 1;

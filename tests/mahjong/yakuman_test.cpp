@@ -76,6 +76,7 @@ const YakumanCase kYakumanCases[] = {
     {"all green", "p666z", "234s234s666s8s", "8s", kYakumanAllGreen, 1},
     {"all green with a red dragon", "p777z", "234s234s666s8s", "8s", kYakumanAllGreen, 0},
     {"four kans", "k1111m k2222p d3333s a4444z", "5z", "5z", kYakumanFourKans, 1},
+    {"three kans and a pon", "k1111m k2222p p333s a4444z", "5z", "5z", kYakumanFourKans, 0},
     {"nine gates", "", "1112345678999m", "5m", kYakumanNineGates, 1},
     {"nine gates in bamboo", "", "1112345678999s", "5s", kYakumanNineGates, 1},
     {"pure nine gates", "", "1112345678999m", "5m", kYakumanPureNineGates, 2, 0, 0x80000},
@@ -94,6 +95,8 @@ const YakumanCase kYakumanCases[] = {
     {"thirteen unconnected, two close tiles", "", "147m258p368s12344z", nullptr, kYakumanThirteenUnconnected,
      0, 0, 0x2000, true},
     {"circles wheel", "", "22334455667788p", nullptr, kYakumanCirclesWheel, 1, 0, 0x4000},
+    {"circles wheel, option off", "", "22334455667788p", nullptr, kYakumanCirclesWheel, 0},
+    {"circles wheel of bamboo", "", "22334455667788s", nullptr, kYakumanCirclesWheel, 0, 0, 0x4000},
     {"circles wheel shifted", "", "11223344556677p", nullptr, kYakumanCirclesWheelShifted, 1, 0, 0x8000},
     {"four consecutive triplets", "", "222333444m11p55m", "5m", kYakumanFourConsecutiveTriplets, 1},
     {"four consecutive triplets off", "", "222333444m11p55m", "5m", kYakumanFourConsecutiveTriplets, 0,
@@ -105,6 +108,7 @@ const YakumanCase kYakumanCases[] = {
     {"four identical concealed runs", "", "222233334444m5p", "5p", kYakumanFourIdenticalConcealedRuns, 1},
     {"four identical runs open", "c234m", "222333444m5p", "5p", kYakumanFourIdenticalConcealedRuns, 0},
     {"hundred in characters", "p666m", "777888999m5p", "5p", kYakumanHundredInCharacters, 1, 0, 0x40000},
+    {"hundred in characters, option off", "p666m", "777888999m5p", "5p", kYakumanHundredInCharacters, 0},
     {"ninety in characters", "p555m", "777888999m5p", "5p", kYakumanHundredInCharacters, 0, 0, 0x40000},
 };
 
