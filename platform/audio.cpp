@@ -38,6 +38,39 @@ AudioDevice& Device() {
   return device;
 }
 
+// Everything the converter has ready, appended to `out`; false when it fails.
+bool DrainStream(SDL_AudioStream* stream, std::vector<int16_t>* out) {
+  int16_t piece[4096];
+  for (;;) {
+    const int got = SDL_AudioStreamGet(stream, piece, static_cast<int>(sizeof piece));
+    if (got < 0) return false;
+    if (got == 0) return true;
+    out->insert(out->end(), piece, piece + got / 2);
+  }
+}
+
+bool ConvertToDeviceFormat(const SDL_AudioSpec& spec, const Uint8* pcm, Uint32 length,
+                           std::vector<int16_t>* out) {
+  SDL_AudioStream* stream =
+      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kAudioChannels, kAudioRate);
+  if (stream == nullptr) return false;
+  // The resampler loses samples when it is handed a long buffer at once, so the sound goes in
+  // at most 256 frames at a time (fewer for low rates, so that no piece grows into a huge
+  // output), and what comes out is taken as it comes.
+  const Uint32 frameBytes = std::max<Uint32>(SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels, 1);
+  const Uint32 pieceFrames =
+      static_cast<Uint32>(std::clamp<int64_t>(int64_t{256} * spec.freq / kAudioRate, 1, 256));
+  const Uint32 pieceBytes = frameBytes * pieceFrames;
+  bool ok = true;
+  for (Uint32 at = 0; ok && at < length; at += pieceBytes) {
+    ok = SDL_AudioStreamPut(stream, pcm + at, static_cast<int>(std::min(pieceBytes, length - at))) == 0 &&
+         DrainStream(stream, out);
+  }
+  ok = ok && SDL_AudioStreamFlush(stream) == 0 && DrainStream(stream, out);
+  SDL_FreeAudioStream(stream);
+  return ok;
+}
+
 void FeedDevice(void* userdata, Uint8* stream, int length) {
   auto* mixer = static_cast<AudioMixer*>(userdata);
   mixer->Mix(reinterpret_cast<int16_t*>(stream),
@@ -57,32 +90,19 @@ std::shared_ptr<const SoundClip> DecodeWav(std::span<const uint8_t> image) {
   Uint32 pcmLength = 0;
   if (SDL_LoadWAV_RW(input, 1, &spec, &pcm, &pcmLength) == nullptr) return nullptr;
 
-  auto clip = std::make_shared<SoundClip>();
-  bool ok = true;
-  SDL_AudioStream* stream =
-      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kAudioChannels, kAudioRate);
-  if (stream == nullptr) {
-    ok = false;
-  } else {
-    // The resampler loses samples when it is handed a long buffer at once, so the sound goes
-    // in a few hundred frames at a time.
-    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    const Uint32 pieceBytes = std::max<Uint32>(frameBytes, 1) * 256;
-    for (Uint32 at = 0; ok && at < pcmLength; at += pieceBytes) {
-      ok = SDL_AudioStreamPut(stream, pcm + at, static_cast<int>(std::min(pieceBytes, pcmLength - at))) == 0;
-    }
-    if (ok && SDL_AudioStreamFlush(stream) != 0) ok = false;
-    // The resampler hands its output out in pieces, so read until it has nothing left.
-    std::vector<int16_t> piece(8192);
-    while (ok) {
-      const int got =
-          SDL_AudioStreamGet(stream, piece.data(), static_cast<int>(piece.size() * sizeof(int16_t)));
-      if (got < 0) ok = false;
-      if (got <= 0) break;
-      clip->samples.insert(clip->samples.end(), piece.begin(), piece.begin() + got / 2);
-    }
-    SDL_FreeAudioStream(stream);
+  const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  const uint64_t inputFrames = frameBytes > 0 ? pcmLength / frameBytes : 0;
+  if (spec.freq < kMinWavRate || inputFrames * kAudioRate / static_cast<uint64_t>(spec.freq) >
+                                     static_cast<uint64_t>(kMaxClipSeconds) * kAudioRate) {
+    SDL_FreeWAV(pcm);
+    return nullptr;
   }
+
+  auto clip = std::make_shared<SoundClip>();
+  clip->samples.reserve(
+      static_cast<size_t>(inputFrames * kAudioRate / static_cast<uint64_t>(spec.freq) + 1024) *
+      kAudioChannels);
+  bool ok = ConvertToDeviceFormat(spec, pcm, pcmLength, &clip->samples);
   SDL_FreeWAV(pcm);
   if (!ok) return nullptr;
   // A converter may leave half a frame; the mixer works in whole frames.

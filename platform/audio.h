@@ -22,8 +22,13 @@ struct SoundClip {
   size_t FrameCount() const { return samples.size() / kAudioChannels; }
 };
 
+// The longest sound and the lowest sample rate DecodeWav accepts. Converting a tiny file of a
+// very low rate would otherwise ask for gigabytes; no sound effect comes near either bound.
+constexpr int kMaxClipSeconds = 180;
+constexpr int kMinWavRate = 1000;
+
 // Decodes a WAV file image (any format SDL reads) and converts it to the device format.
-// nullptr when the image is not a WAV that SDL can read.
+// nullptr when the image is not a WAV that SDL can read, or lies outside those bounds.
 std::shared_ptr<const SoundClip> DecodeWav(std::span<const uint8_t> image);
 
 // Something the mixer plays. MixInto runs on the audio thread with the mixer's lock held, so it

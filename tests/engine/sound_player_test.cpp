@@ -4,6 +4,7 @@
 
 #include "engine/game_options.h"
 #include "platform/audio.h"
+#include "tests/support/dummy_audio.h"
 #include "tests/support/temp_folder.h"
 #include "tools/wav_synth.h"
 
@@ -22,6 +23,7 @@ std::vector<uint8_t> ShortWav(int16_t level) {
 class SoundPlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    testing::UseDummyAudioDriver();
     player_ = GetSoundPlayer();
     player_->Init();
     platform::PauseAudioDevice(true);  // the test pulls from the mixer itself
@@ -103,6 +105,7 @@ TEST_F(SoundPlayerTest, AnImageThatIsNoWavPlaysNothing) {
 }
 
 TEST(SoundPlayerLifetime, ShutdownClosesTheDeviceAndDeletesThePlayer) {
+  testing::UseDummyAudioDriver();
   SoundPlayer* player = GetSoundPlayer();
   player->Init();
   EXPECT_TRUE(platform::IsAudioDeviceOpen());

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "tests/support/dummy_audio.h"
 #include "tools/wav_synth.h"
 
 namespace zeq::platform {
@@ -36,7 +37,7 @@ TEST(DecodeWav, OtherRatesAndChannelCountsAreConvertedWhole) {
     int channels;
   };
   for (const Case c : {Case{22050, 1}, Case{11025, 1}, Case{48000, 2}, Case{44100, 1}}) {
-    SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " channels");
+    SCOPED_TRACE(::testing::Message() << c.rate << " Hz, " << c.channels << " channels");
     // Half a second of a constant level, long enough for the converter to work in pieces.
     std::vector<int16_t> samples(static_cast<size_t>(c.rate / 2 * c.channels), 8000);
     auto clip = DecodeWav(EncodeWav(samples, c.rate, c.channels));
@@ -57,7 +58,12 @@ TEST(DecodeWav, RejectsWhatIsNoWav) {
   notRiff[0] = 'X';
   std::vector<uint8_t> zeroChannels = EncodeWav(samples, kAudioRate, 2);
   zeroChannels[22] = 0;
-  for (const auto& image : {std::vector<uint8_t>{}, truncated, notRiff, zeroChannels}) {
+  // A few hundred bytes at 1 Hz would convert to minutes of sound; four minutes at 8 kHz is
+  // longer than any sound effect.
+  const std::vector<uint8_t> oneHertz = EncodeWav(std::vector<int16_t>(400, 5), 1, 2);
+  const std::vector<uint8_t> fourMinutes = EncodeWav(std::vector<int16_t>(8000 * 240, 5), 8000, 1);
+  for (const auto& image :
+       {std::vector<uint8_t>{}, truncated, notRiff, zeroChannels, oneHertz, fourMinutes}) {
     EXPECT_EQ(DecodeWav(image), nullptr) << "size " << image.size();
   }
 }
@@ -135,6 +141,7 @@ TEST(AudioMixer, StopClipsLeavesOtherSourcesPlaying) {
 }
 
 TEST(AudioDevice, OpensOnTheDummyDriverAndCountsItsUsers) {
+  zeq::testing::UseDummyAudioDriver();
   ASSERT_TRUE(OpenAudioDevice());
   ASSERT_TRUE(OpenAudioDevice());
   PauseAudioDevice(true);
