@@ -134,31 +134,43 @@ struct Search {
 // complete test leaves at each pair (runs first, else triplets first, else the first of the
 // others), then the triplets-first readings, then every other reading.
 void OfferStandardReadings(Search& search, const KindCounts& c) {
-  std::array<size_t, 7> pairs{};
-  std::array<KindCounts, 7> rest{};
+  struct PairReadings {
+    size_t pair = 0;
+    bool runsFirst = false, tripletsFirst = false;
+    SetReading runs, triplets;
+    int count = 0;
+    std::array<SetReading, kMaxReadings> all;
+  };
+  std::array<PairReadings, 7> pairs;
   int n = 0;
   for (size_t i = 0; i < c.size() && n < 7; ++i) {
     if (c[i] < 2) continue;
-    pairs[static_cast<size_t>(n)] = i;
-    rest[static_cast<size_t>(n)] = c;
-    rest[static_cast<size_t>(n)][i] = static_cast<uint8_t>(c[i] - 2);
-    ++n;
+    KindCounts rest = c;
+    rest[i] = static_cast<uint8_t>(c[i] - 2);
+    // Most pair candidates leave tiles that split into no sets at all.
+    if (!SplitsIntoSets(rest)) continue;
+    PairReadings& r = pairs[static_cast<size_t>(n++)];
+    r.pair = i;
+    r.runsFirst = RunsFirstReading(rest, r.runs);
+    r.tripletsFirst = TripletsFirstReading(rest, r.triplets);
+    r.count = ListSetReadings(rest, r.all.data(), kMaxReadings);
   }
-  SetReading reading;
-  std::array<SetReading, kMaxReadings> all;
   for (int i = 0; i < n; ++i) {
-    const KindCounts& r = rest[static_cast<size_t>(i)];
-    if (RunsFirstReading(r, reading) || TripletsFirstReading(r, reading) ||
-        (ListSetReadings(r, &reading, 1) == 1))
-      search.OfferReading(pairs[static_cast<size_t>(i)], reading);
+    const PairReadings& r = pairs[static_cast<size_t>(i)];
+    if (r.runsFirst)
+      search.OfferReading(r.pair, r.runs);
+    else if (r.tripletsFirst)
+      search.OfferReading(r.pair, r.triplets);
+    else if (r.count > 0)
+      search.OfferReading(r.pair, r.all[0]);
   }
-  for (int i = 0; i < n; ++i)
-    if (TripletsFirstReading(rest[static_cast<size_t>(i)], reading))
-      search.OfferReading(pairs[static_cast<size_t>(i)], reading);
   for (int i = 0; i < n; ++i) {
-    const int readings = ListSetReadings(rest[static_cast<size_t>(i)], all.data(), kMaxReadings);
-    for (int k = 0; k < readings; ++k)
-      search.OfferReading(pairs[static_cast<size_t>(i)], all[static_cast<size_t>(k)]);
+    const PairReadings& r = pairs[static_cast<size_t>(i)];
+    if (r.tripletsFirst) search.OfferReading(r.pair, r.triplets);
+  }
+  for (int i = 0; i < n; ++i) {
+    const PairReadings& r = pairs[static_cast<size_t>(i)];
+    for (int k = 0; k < r.count; ++k) search.OfferReading(r.pair, r.all[static_cast<size_t>(k)]);
   }
 }
 
