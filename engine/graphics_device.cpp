@@ -190,8 +190,12 @@ void GraphicsDevice::DropResources() {
 }
 
 void GraphicsDevice::RebuildResources(bool clear) {
-  const DeviceResourceHooks& hooks = GetDeviceResourceHooks();
   SetupDeviceState();
+  RestoreResources(clear);
+}
+
+void GraphicsDevice::RestoreResources(bool clear) {
+  const DeviceResourceHooks& hooks = GetDeviceResourceHooks();
   TextureCache* cache = GetTextureCache();
   for (size_t i = 0; i < savedNamedTextures_.size() && i < std::size(kNamedTextures); ++i) {
     TextureEntry* entry = cache->Find(kNamedTextures[i].name);
@@ -228,7 +232,7 @@ int GraphicsDevice::CheckDevice() {
     return 0;
   }
   // SetupDeviceState already ran; the rest of the rebuild follows without the clear.
-  RebuildResources(false);
+  RestoreResources(false);
   return 1;
 }
 

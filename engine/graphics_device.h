@@ -135,7 +135,10 @@ class GraphicsDevice {
   void DrawTiledPicture(const QuadSpec& spec);
   void ClearBlackFrame();
   void DropResources();
+  // SetupDeviceState, then RestoreResources.
   void RebuildResources(bool clear);
+  // The named textures' pixels, the optional clear, the owners' reloads and the quad buffer.
+  void RestoreResources(bool clear);
   void RequestQuit();
 
   platform::Window* window_ = nullptr;

@@ -146,6 +146,7 @@ TEST_F(GraphicsDeviceTest, FrameCheckSkipsLostFramesAndRebuildsOnNotReset) {
   EXPECT_EQ(device_->TestCooperativeLevel(), platform::DeviceStatus::kOk);
   EXPECT_EQ(GetTextureCache()->Find("scene.png"), nullptr);  // its owner hands it in again
   EXPECT_EQ(NameTextureMarker(), 0xFF123456u);               // the text survives
+  EXPECT_EQ(GetTextureCache()->Find("NAMETEXTURE")->refCount, 1);
   EXPECT_NE(graphics_->quadVertexBuffer, nullptr);
   EXPECT_EQ(device_->GetRenderState(platform::RenderState::kAlphaBlend), 1u);
 }
@@ -168,6 +169,7 @@ TEST_F(GraphicsDeviceTest, ForcedResetRebuildsAndClearsToOpaqueBlack) {
   EXPECT_EQ(Calls(), kDropAndRebuild);
   EXPECT_EQ(device_->ReadTarget().At(10, 10), 0xFF000000u);
   EXPECT_EQ(NameTextureMarker(), 0xFF00FF00u);
+  EXPECT_EQ(GetTextureCache()->Find("NAMETEXTURE")->refCount, 1);
 }
 
 TEST_F(GraphicsDeviceTest, WindowModeSwitchMakesANewDeviceOrKeepsTheOld) {
