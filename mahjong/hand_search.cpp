@@ -1,6 +1,8 @@
 #include "mahjong/hand_search.h"
 
 #include <algorithm>
+#include <mutex>
+#include <vector>
 
 namespace zeq {
 namespace {
@@ -140,7 +142,193 @@ void ListSuitSplits(SuitCounts& c, int face, int suit, SetReading& partial, Suit
   }
 }
 
+
+int GroupOf(int index) { return index < kFirstHonourIndex ? index / 9 : 3; }
+
+struct GroupState {
+  int tiles = 0;
+  bool ok = false;  // splits into sets (tiles % 3 == 0) or a pair and sets (tiles % 3 == 2)
+};
+
+GroupState HonourGroupState(const KindCounts& counts) {
+  GroupState g;
+  int pairs = 0;
+  bool fits = true;
+  for (int i = kFirstHonourIndex; i < kTileKindCount; ++i) {
+    g.tiles += counts[i];
+    if (counts[i] % 3 == 1) fits = false;
+    pairs += counts[i] % 3 == 2;
+  }
+  g.ok = fits && pairs == (g.tiles % 3 == 2 ? 1 : 0);
+  return g;
+}
+
+// Every suit of a real hand (at most four of a face, at most fourteen tiles) looked up by its
+// counts in base 5: bit 0 it splits into sets, bit 1 into a pair and sets. Built once from the
+// few thousand ways to lay out four sets, then shared; anything else is worked out directly.
+constexpr int kSuitKeys = 1953125;  // 5^9
+constexpr uint8_t kSplitsIntoSets = 1, kSplitsWithPair = 2;
+constexpr std::array<int, 9> kBase5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625};
+
+const std::vector<uint8_t>& SuitTable() {
+  static const std::vector<uint8_t> table = [] {
+    std::vector<uint8_t> t(kSuitKeys, 0);
+    // Sets 0..6 are the runs from faces 1..7, 7..15 the triplets of faces 1..9.
+    const auto addSet = [](SuitCounts& c, int set, int delta) {
+      if (set < 7) {
+        c[set] += delta, c[set + 1] += delta, c[set + 2] += delta;
+      } else {
+        c[set - 7] += 3 * delta;
+      }
+    };
+    SuitCounts c{};
+    auto mark = [&](const SuitCounts& counts) {
+      int key = 0;
+      for (int f = 0; f < 9; ++f) {
+        if (counts[f] > 4) return;
+        key += counts[f] * kBase5[f];
+      }
+      t[key] |= kSplitsIntoSets;
+      for (int f = 0; f < 9; ++f) {
+        if (counts[f] <= 2) t[key + 2 * kBase5[f]] |= kSplitsWithPair;
+      }
+    };
+    // Non-decreasing choices of up to four sets.
+    const auto walk = [&](auto& self, int from, int left) -> void {
+      mark(c);
+      if (left == 0) return;
+      for (int s = from; s < 16; ++s) {
+        addSet(c, s, 1);
+        self(self, s, left - 1);
+        addSet(c, s, -1);
+      }
+    };
+    walk(walk, 0, 4);
+    return t;
+  }();
+  return table;
+}
+
+int SuitKey(const KindCounts& counts, int suit) {
+  int key = 0;
+  for (int f = 0; f < 9; ++f) {
+    const int n = counts[9 * suit + f];
+    if (n > 4) return -1;
+    key += n * kBase5[f];
+  }
+  return key;
+}
+
+bool IsGroupOk(int tiles, uint8_t bits) {
+  return tiles % 3 == 0 ? (bits & kSplitsIntoSets) != 0 : tiles % 3 == 2 && (bits & kSplitsWithPair) != 0;
+}
+
+GroupState SuitGroupState(const KindCounts& counts, int suit) {
+  SuitCounts c = SuitOfCounts(counts, suit);
+  GroupState g;
+  for (const int n : c) g.tiles += n;
+  const int key = SuitKey(counts, suit);
+  if (key >= 0 && g.tiles <= 14) {
+    g.ok = IsGroupOk(g.tiles, SuitTable()[key]);
+    return g;
+  }
+  if (g.tiles % 3 == 0) {
+    g.ok = SuitSplits(c);
+  } else if (g.tiles % 3 == 2) {
+    for (int f = 0; f < 9 && !g.ok; ++f) {
+      if (c[f] < 2) continue;
+      c[f] -= 2;
+      g.ok = SuitSplits(c);
+      c[f] += 2;
+    }
+  }
+  return g;
+}
+
+GroupState StateOfGroup(const KindCounts& counts, int group) {
+  return group == 3 ? HonourGroupState(counts) : SuitGroupState(counts, group);
+}
+
+// A kind can only join a set or the pair next to tiles of its own group.
+bool HasNeighbours(const KindCounts& counts, int index) {
+  if (index >= kFirstHonourIndex) return counts[index] > 0;
+  const int first = 9 * (index / 9), face = index - first;
+  for (int f = std::max(0, face - 2); f <= std::min(8, face + 2); ++f) {
+    if (counts[first + f]) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+uint64_t StandardWaits(const KindCounts& counts) {
+  const std::vector<uint8_t>& table = SuitTable();
+  std::array<GroupState, 4> groups;
+  std::array<int, 3> keys;
+  int notOk = 0, pairGroups = 0;
+  for (int g = 0; g < 4; ++g) {
+    groups[g] = StateOfGroup(counts, g);
+    if (g < 3) keys[g] = groups[g].tiles < 14 ? SuitKey(counts, g) : -1;
+    notOk += !groups[g].ok;
+    pairGroups += groups[g].tiles % 3 == 2;
+  }
+  uint64_t waits = 0;
+  KindCounts with = counts;
+  for (int k = 0; k < kTileKindCount; ++k) {
+    if (!HasNeighbours(counts, k)) continue;
+    const int g = GroupOf(k);
+    const GroupState& before = groups[g];
+    // Every other group must already be whole, and the pair lie in exactly one group.
+    if (notOk - !before.ok > 0) continue;
+    GroupState after;
+    if (g < 3 && keys[g] >= 0 && counts[k] < 4) {
+      after.tiles = before.tiles + 1;
+      after.ok = IsGroupOk(after.tiles, table[keys[g] + kBase5[k - 9 * g]]);
+    } else {
+      ++with[k];
+      after = StateOfGroup(with, g);
+      --with[k];
+    }
+    const int pairs = pairGroups - (before.tiles % 3 == 2) + (after.tiles % 3 == 2);
+    if (after.ok && pairs == 1) waits |= uint64_t{1} << k;
+  }
+  return waits;
+}
+
+uint64_t SevenPairsWaits(const KindCounts& counts) {
+  int pairs = 0, single = -1;
+  for (int i = 0; i < kTileKindCount; ++i) {
+    if (counts[i] == 2) {
+      ++pairs;
+    } else if (counts[i] == 1 && single < 0) {
+      single = i;
+    } else if (counts[i] != 0) {
+      return 0;
+    }
+  }
+  return pairs == 6 && single >= 0 ? uint64_t{1} << single : 0;
+}
+
+uint64_t ThirteenOrphansWaits(const KindCounts& counts) {
+  uint64_t orphans = 0, missing = 0;
+  int tiles = 0, pairs = 0;
+  for (int i = 0; i < kTileKindCount; ++i) {
+    const bool orphan = IsTerminalOrHonour(kTileKindOrder[i]);
+    if (!orphan) {
+      if (counts[i]) return 0;
+      continue;
+    }
+    orphans |= uint64_t{1} << i;
+    if (counts[i] == 0) missing |= uint64_t{1} << i;
+    if (counts[i] > 2) return 0;
+    pairs += counts[i] == 2;
+    tiles += counts[i];
+  }
+  if (tiles != 13) return 0;
+  if (pairs == 0 && missing == 0) return orphans;  // one of each: any of the thirteen
+  if (pairs == 1 && (missing & (missing - 1)) == 0) return missing;
+  return 0;
+}
 
 KindCounts CountKinds(const TileCode* tiles, int count) {
   KindCounts counts{};

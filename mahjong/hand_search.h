@@ -26,6 +26,12 @@ bool RunsFirstEmpties(const KindCounts& counts);
 bool TripletsFirstEmpties(const KindCounts& counts);
 // A pair plus runs and triplets.
 bool HasStandardReading(const KindCounts& counts);
+// The kinds (bit i for kTileKindOrder index i) that complete the counts into a pair plus runs
+// and triplets; for thirteen tiles, the standard waits.
+uint64_t StandardWaits(const KindCounts& counts);
+// The kinds that make the counts seven distinct pairs, or thirteen orphans.
+uint64_t SevenPairsWaits(const KindCounts& counts);
+uint64_t ThirteenOrphansWaits(const KindCounts& counts);
 // Seven pairs of seven different kinds.
 bool IsSevenPairsCounts(const KindCounts& counts);
 // One of each terminal and honour kind plus one more of them, and nothing else.

@@ -13,27 +13,27 @@ namespace {
 constexpr int kRiichiCost = 1000;
 constexpr int kRiichiMinLiveTiles = 4;
 
-// The hand plus `kind` is complete at some pair position, in any shape the shape tests accept
-// (a seven-pairs or thirteen-orphans hand must be concealed).
-bool CompletesWith(const KindCounts& hand, int kindIndex, bool concealed) {
-  KindCounts counts = hand;
-  ++counts[kindIndex];
-  if (HasStandardReading(counts)) return true;
-  return concealed && (IsSevenPairsCounts(counts) || IsThirteenOrphansCounts(counts));
-}
-
-// The same question asked position by position, for a hand that holds no free slot for the
-// extra tile (no check asks it of such a hand in play).
-bool CompletesWithBySlots(Player& p, TileKind kind) {
-  for (int j = 0; j < kHandSlots; ++j) {
-    if (IsCompleteWithPairAt(p, j, kind)) return true;
+// The kinds (bits by kTileKindOrder index) that complete the hand at some pair position, in
+// any shape the shape tests accept (seven pairs and thirteen orphans need a concealed hand).
+uint64_t Waits(Player& p) {
+  uint64_t waits = 0;
+  if (CountHandTiles(p) >= kHandSlots) {
+    // No free slot for the extra tile: ask position by position, as the shape tests do (no
+    // check asks this of such a hand in play).
+    for (int k = 0; k < kTileKindCount; ++k) {
+      for (int j = 0; j < kHandSlots; ++j) {
+        if (IsCompleteWithPairAt(p, j, kTileKindOrder[k])) {
+          waits |= uint64_t{1} << k;
+          break;
+        }
+      }
+    }
+    return waits;
   }
-  return false;
-}
-
-bool IsWaitingOn(Player& p, const KindCounts& hand, int kindIndex, bool concealed) {
-  if (CountHandTiles(p) >= kHandSlots) return CompletesWithBySlots(p, kTileKindOrder[kindIndex]);
-  return CompletesWith(hand, kindIndex, concealed);
+  const KindCounts counts = CountKinds(p.hand.data(), kHandSlots);
+  waits = StandardWaits(counts);
+  if (IsConcealed(p)) waits |= SevenPairsWaits(counts) | ThirteenOrphansWaits(counts);
+  return waits;
 }
 
 bool RiverHolds(const Player& p, TileKind kind) {
@@ -104,11 +104,10 @@ int IsFuriten(Player& p) {
     return 0;
   }
 
-  const KindCounts hand = CountKinds(p.hand.data(), kHandSlots);
-  const bool concealed = IsConcealed(p);
+  const uint64_t waits = Waits(p);
   for (int i = 0; i < kTileKindCount; ++i) {
     const TileKind wait = kTileKindOrder[i];
-    if (!IsWaitingOn(p, hand, i, concealed)) continue;
+    if (!(waits >> i & 1)) continue;
     if (RiverHolds(p, wait)) return 1;
     for (const TileKind k : latest) {
       if (k && k == wait) return 1;
@@ -131,6 +130,20 @@ int CanDeclareRiichi(Player& p) {
   CandidateList list{p};
   const KindCounts hand = CountKinds(p.hand.data(), kHandSlots);
   const bool concealed = IsConcealed(p);
+  // A candidate can only be complete when the kind drawn is a wait of the hand without the
+  // discard.
+  std::array<uint64_t, kTileKindCount> waitsAfterDiscard{}, sevenPairsWaits{}, orphansWaits{};
+  uint64_t anySpecial = 0;
+  for (int d = 0; d < kTileKindCount; ++d) {
+    if (!hand[d]) continue;
+    KindCounts rest = hand;
+    --rest[d];
+    waitsAfterDiscard[d] = StandardWaits(rest);
+    if (!concealed) continue;
+    sevenPairsWaits[d] = SevenPairsWaits(rest);
+    orphansWaits[d] = ThirteenOrphansWaits(rest);
+    anySpecial |= sevenPairsWaits[d] | orphansWaits[d];
+  }
   for (int k = 0; k < kTileKindCount; ++k) {
     const TileKind wait = kTileKindOrder[k];
     // Every slot holding the same kind gives the same candidate; an empty slot never gives
@@ -140,6 +153,7 @@ int CanDeclareRiichi(Player& p) {
     for (int m = 0; m < kHandSlots; ++m) {
       const int d = KindOrderIndex(p.hand[m]);
       if (d < 0) continue;
+      if (!(waitsAfterDiscard[d] >> k & 1)) continue;
       if (entriesByDiscard[d] < 0) {
         KindCounts candidate = hand;
         --candidate[d];
@@ -148,15 +162,12 @@ int CanDeclareRiichi(Player& p) {
       }
       list.Append(wait, p.hand[m], entriesByDiscard[d]);
     }
-    if (!concealed) continue;
+    if (!(anySpecial >> k & 1)) continue;
     for (int m = 0; m < kHandSlots; ++m) {
       const int d = KindOrderIndex(p.hand[m]);
       if (d < 0) continue;
-      KindCounts candidate = hand;
-      --candidate[d];
-      ++candidate[k];
-      if (IsSevenPairsCounts(candidate)) list.Append(wait, p.hand[m]);
-      if (IsThirteenOrphansCounts(candidate)) list.Append(wait, p.hand[m]);
+      if (sevenPairsWaits[d] >> k & 1) list.Append(wait, p.hand[m]);
+      if (orphansWaits[d] >> k & 1) list.Append(wait, p.hand[m]);
     }
   }
   if (list.size == 0) return 0;
@@ -176,10 +187,7 @@ int IsTenpai(Player& p) {
   if (p.riichi) {
     p.tenpai = 1;
   } else {
-    p.tenpai = 0;
-    const KindCounts hand = CountKinds(p.hand.data(), kHandSlots);
-    const bool concealed = IsConcealed(p);
-    for (int i = 0; i < kTileKindCount && !p.tenpai; ++i) p.tenpai = IsWaitingOn(p, hand, i, concealed);
+    p.tenpai = Waits(p) != 0;
   }
   if (p.tenpai) RevealHand(p);
   return p.tenpai;
