@@ -163,7 +163,8 @@ std::unique_ptr<DrawDevice> DrawDevice::Create(Window& window, Kind kind) {
 }
 
 DrawDevice::~DrawDevice() {
-  if (context_ != nullptr) {
+  // GL objects exist only once the context proved to be 3.3 and the program was made.
+  if (context_ != nullptr && program_) {
     MakeCurrent();
     FlushPendingDeletes();
     program_.reset();
