@@ -1,5 +1,6 @@
 #include "engine/lzss_codec.h"
 
+#include <bit>
 #include <cstring>
 
 namespace zeq {
@@ -9,6 +10,30 @@ constexpr int kRingMask = kLzssRingSize - 1;
 constexpr int kThreshold = kLzssMinMatch - 1;  // matches this short are sent as literals
 
 LzssCodec* gCodec = nullptr;
+
+uint64_t Load64(const uint8_t* p) {
+  uint64_t value;
+  std::memcpy(&value, p, sizeof value);
+  return value;
+}
+
+// How many of the 18 bytes at `key` and `node` agree from the start, knowing byte 0 does;
+// *cmp gets key byte - node byte at the first difference. Eight bytes at a time.
+int CountEqualBytes(const uint8_t* key, const uint8_t* node, int* cmp) {
+  for (int i = 1; i + 8 <= kLzssMaxMatch; i += 8) {
+    const uint64_t difference = Load64(key + i) ^ Load64(node + i);
+    if (difference != 0) {
+      // The lowest differing byte of a little-endian load is the first difference in memory.
+      const int at = std::endian::native == std::endian::little
+                         ? i + std::countr_zero(difference) / 8
+                         : i + std::countl_zero(difference) / 8;
+      *cmp = key[at] - node[at];
+      return at;
+    }
+  }
+  *cmp = key[kLzssMaxMatch - 1] - node[kLzssMaxMatch - 1];
+  return *cmp != 0 ? kLzssMaxMatch - 1 : kLzssMaxMatch;
+}
 
 }  // namespace
 
@@ -101,11 +126,7 @@ void LzssCodec::InsertNode(int r) {
       }
       p = left_[p];
     }
-    int i = 1;
-    for (; i < kLzssMaxMatch; ++i) {
-      cmp = key[i] - ring_[p + i];
-      if (cmp != 0) break;
-    }
+    const int i = CountEqualBytes(key, &ring_[p], &cmp);
     if (i > matchLength_) {
       matchPosition_ = p;
       matchLength_ = i;

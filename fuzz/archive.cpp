@@ -2,6 +2,9 @@
 // directory entry's name and a fixed one.
 #include "engine/archive.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -14,17 +17,33 @@ namespace {
 
 const zeq::fuzz::ScratchFolder& Folder() {
   static const zeq::fuzz::ScratchFolder folder("archive");
-  // The archives live in the program folder; the working folder stays empty, so no name from
-  // the input finds a loose file.
   static const bool ready = [] {
     std::filesystem::create_directory(folder.Path() / "work");
-    std::filesystem::current_path(folder.Path() / "work");
     zeq::platform::OverrideProgramFolder(folder.Path());
     return true;
   }();
   (void)ready;
   return folder;
 }
+
+// Loose files are looked up in the working folder: during a lookup it is an empty folder, so
+// no name from the input finds one. It is changed back at once, since libFuzzer reads its
+// corpus by paths relative to the folder it started in.
+class InEmptyWorkingFolder {
+ public:
+  InEmptyWorkingFolder() : home_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (home_ < 0 || ::chdir((Folder().Path() / "work").c_str()) != 0) std::abort();
+  }
+  ~InEmptyWorkingFolder() {
+    if (::fchdir(home_) != 0) std::abort();
+    ::close(home_);
+  }
+  InEmptyWorkingFolder(const InEmptyWorkingFolder&) = delete;
+  InEmptyWorkingFolder& operator=(const InEmptyWorkingFolder&) = delete;
+
+ private:
+  int home_;
+};
 
 }  // namespace
 
@@ -36,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     firstName.assign(name,
                      strnlen(name, std::min(size - zeq::kArchiveHeaderSize, zeq::kArchiveEntryNameSize)));
   }
+  const InEmptyWorkingFolder inEmptyFolder;
   zeq::Archive archive;
   for (const std::string& name : {firstName, std::string("title.ogg"), firstName}) {
     if (auto file = archive.LoadFile(name)) {
