@@ -57,6 +57,20 @@ TileKind WinningKind(const Player& p) {
 bool IsSelfDrawn(const Player& p) { return p.canTsumo != 0; }
 bool IsRonWin(const Player& p) { return p.canRon != 0; }
 
+std::array<TileKind, 4> RunPlaces(const Player& p) {
+  std::array<TileKind, 4> places{};
+  const int melds = CountMelds(p);
+  for (int i = 0; i < melds; ++i) {
+    const Meld& m = p.meldKinds[static_cast<size_t>(i)];
+    if (m.kind == MeldKind::Chi) places[static_cast<size_t>(i)] = m.tiles[0];
+  }
+  for (int k = 0; k < 4 - melds; ++k) {
+    const TileKind a = SetTile(p, k, 0), c = SetTile(p, k, 2);
+    if (a != 0 && a != c) places[static_cast<size_t>(melds + k)] = a;
+  }
+  return places;
+}
+
 int SumOfNumbers(const Player& p) {
   const auto value = [](TileKind t) { return t == 0 ? 0 : static_cast<int>(FaceOf(t)) + 1; };
   int sum = value(p.pair[0]) + value(p.pair[1]);

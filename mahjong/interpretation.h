@@ -58,6 +58,10 @@ TileKind WinningKind(const Player& p);
 bool IsSelfDrawn(const Player& p);
 bool IsRonWin(const Player& p);
 
+// The runs of the hand in four places: place i < melds holds meld i when it is a chi, the other
+// places the concealed sets in order; a place without a run holds 0, a run its first tile.
+std::array<TileKind, 4> RunPlaces(const Player& p);
+
 // Sum over the hand's tiles of (face + 1): three per concealed set, two for the pair, the tiles
 // actually present in each called set (four for a kan).
 int SumOfNumbers(const Player& p);

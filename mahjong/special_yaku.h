@@ -11,12 +11,17 @@
 namespace zeq {
 
 // Fills the special yaku slots 37..108 of `record` (all but slot 100, which is no character's)
-// for the interpretation under test, in ascending order. A special hand that replaces seven
-// pairs clears slot 26 of `record` itself.
+// for the interpretation under test, in ascending order: every special slot, those whose
+// condition is the win's own situation (the winning tile, the last tile, a concealed kan made,
+// the calls in order) included. The standard slots 4..34 are filled already, and the rules by
+// which one yaku clears another run after this. A special hand that replaces seven pairs clears
+// slot 26 of `record` itself. Seven pairs come as HandShape::kSevenPairs; a special winning
+// shape as HandShape::kNoSets (dora are then counted from the hand).
 void CountSpecialYaku(const Player& p, HandShape shape, YakuRecord& record);
 
 // Fills the special yakuman slots 24..36 and 57..64 of `table` for the interpretation under
-// test; every other slot is left as it is.
+// test, Player::workHand holding the hand's work copy; every other slot is left as it is. The
+// standard slots are filled already.
 void CountSpecialYakuman(const Player& p, HandShape shape, YakumanTable& table);
 
 // 1 when the concealed hand (plus the current discard on a ron) is one of the characters'

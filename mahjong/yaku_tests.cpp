@@ -33,23 +33,6 @@ bool AllSetTiles(const HandSets& hs, F&& f) {
   return true;
 }
 
-// Runs of the hand in the places of the three-identical-runs reading: place i < melds holds the
-// run of meld i when it is a chi, the other places the concealed sets in order; a place
-// without a run holds 0. Each place keeps the run's first tile.
-std::array<TileKind, 4> RunPlaces(const Player& p) {
-  std::array<TileKind, 4> places{};
-  const int melds = CountMelds(p);
-  for (int i = 0; i < melds; ++i) {
-    const Meld& m = p.meldKinds[static_cast<size_t>(i)];
-    if (m.kind == MeldKind::Chi) places[static_cast<size_t>(i)] = m.tiles[0];
-  }
-  for (int k = 0; k < 4 - melds; ++k) {
-    const TileKind a = SetTile(p, k, 0), c = SetTile(p, k, 2);
-    if (a != 0 && a != c) places[static_cast<size_t>(melds + k)] = a;
-  }
-  return places;
-}
-
 // The kinds of the triplets (pons and kans by tile 1, concealed triplets), up to four.
 int TripletKinds(const HandSets& hs, std::array<TileKind, 4>& kinds) {
   int n = 0;

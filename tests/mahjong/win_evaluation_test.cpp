@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <random>
+
 #include "mahjong/fu_points.h"
+#include "mahjong/hand_shapes.h"
 #include "mahjong/interpretation.h"
 #include "mahjong/rule_checks.h"
 #include "mahjong/yaku_slots.h"
@@ -131,6 +136,62 @@ TEST_F(WinEvaluationTest, ASpecialShapeIsScoredWithTheDecompositionCleared) {
   p.pair = {};
   p.sets = {};
   EXPECT_EQ(ScoreDora(p), 2);
+}
+
+}  // namespace
+}  // namespace zeq::test
+
+namespace zeq::test {
+namespace {
+
+TEST_F(WinEvaluationTest, SeveralYakumanAddUpByOption) {
+  Player& p = south();
+  // Big three dragons, all honours and four concealed triplets.
+  EXPECT_EQ(Tsumo(p, "555z666z777z111z22z"), 0x103);
+  EXPECT_EQ(p.bestYaku[kYakuWordPoints], 3 * 32000);
+  EXPECT_EQ(p.bestYaku[kYakuWordCode], 0x103);  // no limit label over a yakuman code
+  Word(3) &= ~0x400u;
+  EXPECT_EQ(Tsumo(p, "555z666z777z111z22z"), 0x101);
+  EXPECT_EQ(YakumanCode(10), 0x110);
+  EXPECT_EQ(YakumanCode(13), 0x110);
+}
+
+// Every concealed hand in riichi has a yaku, so the evaluation wins exactly on the hands that
+// the shape tests find complete.
+TEST_F(WinEvaluationTest, WinsExactlyOnCompleteHands) {
+  Player& p = south();
+  p.riichi = 1;
+  std::mt19937 rng(2024);
+  std::uniform_int_distribution<int> kind(0, kTileKindCount - 1);
+  int complete = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::array<int, kTileKindCount> counts{};
+    p.hand = {};
+    // Half the hands are built from sets, the others drawn at random.
+    const bool built = round % 2 == 0;
+    for (int n = 0; n < kHandSlots;) {
+      const int k = kind(rng);
+      const int take = built ? (n == 0 ? 2 : 3) : 1;
+      const bool run = built && n > 0 && k < 27 && k % 9 <= 6 && rng() % 2 == 0;
+      bool fits = true;
+      for (int t = 0; t < take; ++t)
+        fits = fits && counts[static_cast<size_t>(run ? k + t : k)] + (run ? 1 : take) <= 4;
+      if (!fits) continue;
+      for (int t = 0; t < take; ++t) {
+        const int i = run ? k + t : k;
+        ++counts[static_cast<size_t>(i)];
+        p.hand[static_cast<size_t>(n++)] = kTileKindOrder[static_cast<size_t>(i)];
+      }
+    }
+    std::shuffle(p.hand.begin(), p.hand.end(), rng);
+    SetTsumo(p);
+    const int result = EvaluateWin(p);
+    bool shape = false;
+    for (int j = 0; j < kHandSlots && !shape; ++j) shape = IsCompleteWithPairAt(p, j, 0) != 0;
+    complete += shape;
+    EXPECT_EQ(result > 0, shape) << round;
+  }
+  EXPECT_GT(complete, 1000);
 }
 
 }  // namespace
