@@ -297,6 +297,18 @@ TEST_F(DrawDeviceTest, TexturesMayGoAwayOnAThreadWithoutTheContext) {
   EXPECT_EQ(frame.At(12, 2), 0xFF00FF00u);
 }
 
+TEST_F(DrawDeviceTest, ASecondThreadDrawsOnceTheContextIsHandedOver) {
+  device->Clear(kClearTarget | kClearDepth, 0xFF000000u, 1.0f);
+  device->ReleaseCurrent();
+  std::thread([&] {
+    device->MakeCurrent();
+    DrawQuad(0, 0, 8, 8, 0xFF00FFFFu);
+    device->ReleaseCurrent();
+  }).join();
+  device->MakeCurrent();
+  EXPECT_EQ(device->ReadTarget().At(4, 4), 0xFF00FFFFu);
+}
+
 TEST(DrawTextureTest, CopiesClipAndHalvingAveragesExactly) {
   auto device = zeq::testing::MakeTestDevice();
   ASSERT_NE(device, nullptr);
