@@ -260,6 +260,7 @@ TEST(TextSurfaceSample, JapaneseTextIsSavedAsAPicture) {
   surface.DrawTextBlock(J("表示ソフト（テスト）、行頭禁則「かぎ括弧」。ｶﾀｶﾅ\\\\"), 32);
   surface.DrawTextAt(J("折り返しの文章です。ここで長い文を書いて右端で折り返します。Word wrap works."), 400,
                      256, 16, false);
+  surface.DrawTextBlock(J("東家　南家　西家　北家　（１６ピクセル）"), 16);
   const platform::Image image = testing::TextSurfaceImage(surface);
   ASSERT_EQ(image.width, 800);
   ASSERT_EQ(image.height, 256);
