@@ -90,9 +90,11 @@ std::optional<FontFile> MatchFontFile(const std::string& face, bool bold) {
   return found;
 }
 
+// Never destroyed: fonts kept in static caches close their faces at exit, after any static
+// mutex made later than those caches would be gone.
 std::mutex& LibraryMutex() {
-  static std::mutex mutex;
-  return mutex;
+  static auto* mutex = new std::mutex;
+  return *mutex;
 }
 
 FT_Library Library() {
