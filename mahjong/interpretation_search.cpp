@@ -1,5 +1,6 @@
 #include "mahjong/interpretation_search.h"
 
+#include <algorithm>
 #include <array>
 
 #include "mahjong/hand_helpers.h"
@@ -22,6 +23,17 @@ bool CountConcealedKinds(const Player& p, TileCode extra, KindCounts& c) {
   int total = 0;
   for (uint8_t x : c) total += x;
   return total == kHandSlots - 3 * CountMelds(p);
+}
+
+// True when `tile` is the only tile of its kind and no tile of its suit lies within two of it.
+bool IsIsolated(const KindCounts& c, TileCode tile) {
+  const int i = KindOrderIndex(tile);
+  if (tile == 0 || i < 0 || c[static_cast<size_t>(i)] != 1) return false;
+  if (i >= 27) return true;
+  const int face = i % 9;
+  for (int f = std::max(0, face - 2); f <= std::min(8, face + 2); ++f)
+    if (f != face && c[static_cast<size_t>(i - face + f)] != 0) return false;
+  return true;
 }
 
 constexpr int kMaxRemembered = 48;
@@ -176,24 +188,24 @@ void OfferStandardReadings(Search& search, const KindCounts& c) {
 
 }  // namespace
 
-bool MayBeCompleteHand(const Player& p, TileCode extra) {
-  KindCounts c;
-  if (!CountConcealedKinds(p, extra, c)) return false;
-  if (CountMelds(p) == 0 && (IsSevenPairsCounts(c) || IsThirteenOrphansCounts(c))) return true;
-  return HasStandardReading(c);
-}
-
 void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, InterpretationVisitor visit,
                            void* context) {
   Search search(p, eachPlace, visit, context);
   KindCounts c;
   if (CountConcealedKinds(p, extra, c)) {
-    search.work = WorkCopyOf(c);
-    if (HasStandardReading(c)) OfferStandardReadings(search, c);
-    if (CountMelds(p) == 0 && IsSevenPairsCounts(c)) search.OfferSevenPairs();
-    if (CountMelds(p) == 0 && IsThirteenOrphansCounts(c)) search.OfferWithoutSets();
+    const bool concealed = CountMelds(p) == 0;
+    // Most discards touch no tile of the hand: alone they make no set and no pair.
+    const bool connected = !IsIsolated(c, extra);
+    const bool standard = connected && HasStandardReading(c);
+    const bool sevenPairs = connected && concealed && IsSevenPairsCounts(c);
+    const bool orphans = concealed && IsThirteenOrphansCounts(c);
     // Thirteen unconnected tiles: only a fourteen-tile hand on the first draw.
-    if (extra == 0 && CountMelds(p) == 0 && CountDiscards(p) == 0) {
+    const bool firstDraw = extra == 0 && concealed && CountDiscards(p) == 0;
+    if (standard || sevenPairs || orphans || firstDraw) search.work = WorkCopyOf(c);
+    if (standard) OfferStandardReadings(search, c);
+    if (sevenPairs) search.OfferSevenPairs();
+    if (orphans) search.OfferWithoutSets();
+    if (firstDraw) {
       p.workHand = search.work;
       if (ScoreThirteenUnconnected(p)) search.OfferWithoutSets();
     }

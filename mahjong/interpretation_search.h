@@ -12,11 +12,6 @@
 
 namespace zeq {
 
-// True when the concealed hand plus `extra` (0 = none; the hand then holds its winning tile)
-// can be a standard hand, seven pairs or thirteen orphans. A quick count test: hands that fail
-// it have no interpretation but the special winning shapes.
-bool MayBeCompleteHand(const Player& p, TileCode extra);
-
 using InterpretationVisitor = void (*)(Player& p, void* context);
 
 // `eachPlace`: visit a decomposition once for every place the winning kind can take in it

@@ -19,10 +19,11 @@ namespace {
 // The layout of the best interpretation, put back into the Player when the search ends so that
 // the win display and the later rule checks read the hand as it was scored.
 struct BestLayout {
-  std::array<TileCode, 2> pair{};
-  std::array<TileCode, 12> sets{};
+  // Read only once `found` is set.
+  std::array<TileCode, 2> pair;
+  std::array<TileCode, 12> sets;
   int32_t winningSet = kWinningPlaceUnknown;
-  YakumanTable yakuman{};
+  YakumanTable yakuman;
   bool found = false;
 
   void Keep(const Player& p) {

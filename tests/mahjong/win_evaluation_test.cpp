@@ -190,6 +190,19 @@ TEST_F(WinEvaluationTest, WinsExactlyOnCompleteHands) {
     for (int j = 0; j < kHandSlots && !shape; ++j) shape = IsCompleteWithPairAt(p, j, 0) != 0;
     complete += shape;
     EXPECT_EQ(result > 0, shape) << round;
+    // The same hand less its last tile, offered every kind as a discard.
+    if (round % 10 != 0) continue;
+    const TileCode last = p.hand[13];
+    p.hand[13] = 0;
+    for (TileKind k : kTileKindOrder) {
+      SetRon(p, "1m");
+      GetRoundState().currentDiscard = k;
+      p.winningTile = k;
+      bool waits = false;
+      for (int j = 0; j < kHandSlots && !waits; ++j) waits = IsCompleteWithPairAt(p, j, k) != 0;
+      EXPECT_EQ(EvaluateWin(p) != 0, waits) << round << " " << k;
+    }
+    p.hand[13] = last;
   }
   EXPECT_GT(complete, 1000);
 }

@@ -183,6 +183,29 @@ TEST_F(SituationalYakuTest, DoraRedFivesUraAndExtraDora) {
   Word(2) |= 0x4000;  // seven of circles with one of bamboo
   Ron(p, "345m777p789p11s11z", "1s");
   EXPECT_EQ(p.bestYaku[kYakuDora], 1 + 3);  // the dora 5m, and three 1s against four 7p
+  p.riichi = 0;
+  CallAll(p, "c345m");  // open: no extra dora, no ura dora
+  Ron(p, "777p789p11s11z", "1s");
+  EXPECT_EQ(p.bestYaku[kYakuDora], 0);  // dora alone: the hand is no win
+}
+
+TEST_F(SituationalYakuTest, DoraOfTheDiscardAndOfEveryKan) {
+  Player& p = south();
+  RoundState& round = GetRoundState();
+  Word(2) |= 0x2;
+  p.riichi = 1;
+  // The discard's red five counts through the winning tile.
+  Ron(p, "345m46p789p111z55s", "0p");
+  EXPECT_EQ(p.bestYaku[kYakuDora], 1);
+  // One ura indicator by default, one per kan and one more with the option clear.
+  round.kanCount = 1;
+  round.wall[131] = Tile("2m");
+  round.wall[129] = Tile("2m");
+  Ron(p, "345m55p789p23s111z", "4s");
+  EXPECT_EQ(p.bestYaku[kYakuDora], 1);
+  Word(3) &= ~0x10u;
+  Ron(p, "345m55p789p23s111z", "4s");
+  EXPECT_EQ(p.bestYaku[kYakuDora], 2);
 }
 
 TEST_F(SituationalYakuTest, FourIdenticalRunsAsTwoDoubleRunsByOption) {
