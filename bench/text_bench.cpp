@@ -1,12 +1,15 @@
-// Laying out the game's texts: a two-line message band, its measurement, one typewriter
-// step and a word-wrapped speech balloon. Fonts and glyphs are warm after the first run, as
-// they are in play.
+// Laying out the game's texts: a two-line message band, its measurement, a whole typewriter
+// message, a word-wrapped speech balloon, and one typewriter update on the real device (one
+// character and the copy of the whole surface into the message texture). Fonts and glyphs are
+// warm after the first run, as they are in play.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "engine/graphics_device.h"
 #include "engine/text_surface.h"
 #include "platform/cp932.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -54,5 +57,21 @@ void BM_DrawSpeechBalloon(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawSpeechBalloon);
+
+void BM_TypewriterUpdateWithUpload(benchmark::State& state) {
+  std::unique_ptr<zeq::platform::Window> window = zeq::platform::Window::Create("zeq bench");
+  zeq::GraphicsDevice* graphics = zeq::GetGraphicsDevice();
+  if (!window || graphics->CreateDevice(window.get(), 1) != 0) {
+    state.SkipWithError("no drawing device");
+    zeq::DeleteGraphicsDevice();
+    return;
+  }
+  zeq::TextSurface& band = graphics->textSurfaces[0];
+  for (auto _ : state) {
+    if (band.DrawTextProgressive(Message(), 32, false) == 1) band.Reset();
+  }
+  zeq::DeleteGraphicsDevice();
+}
+BENCHMARK(BM_TypewriterUpdateWithUpload)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
