@@ -76,9 +76,8 @@ std::optional<FontFile> MatchFontFile(const std::string& face, bool bold) {
       file.path = path;
       FcPatternGetInteger(font, FC_INDEX, 0, &file.index);
       file.family = PatternString(font, FC_FAMILY);
+      // The prepared pattern reports the asked weight; the file's own weight is in the set.
       int weight = FC_WEIGHT_REGULAR;
-      FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
-      // FcFontRenderPrepare reports the asked weight; the file's own weight is in the set.
       FcPatternGetInteger(sorted->fonts[i], FC_WEIGHT, 0, &weight);
       file.embolden = bold && weight < FC_WEIGHT_DEMIBOLD;
       found = std::move(file);
