@@ -253,6 +253,17 @@ TEST_F(CpuPlayerTest, FlushFitTest) {
   }
 }
 
+TEST_F(CpuPlayerTest, AimIsClearedAtTheDealSoNoCallFollowsThePreviousHand) {
+  Player& p = Cpu();
+  p.cpuAim = kAimPairs;
+  ResetPlayerForHand(p);
+  EXPECT_EQ(p.cpuAim, 0u);
+  SetHand(p, "55p 1234m 789s 1z");
+  Discard("5p", 0);
+  EXPECT_EQ(OfferPon(p), 0);
+  EXPECT_EQ(p.canPon, 1);
+}
+
 TEST_F(CpuPlayerTest, FirstDiscardChoosesTheAim) {
   Player& p = Cpu();
   SetHand(p, "11m 147m 55p 258p 99s 1z 5z");

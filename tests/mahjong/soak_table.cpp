@@ -1,0 +1,388 @@
+#include "tests/mahjong/soak_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "mahjong/calls.h"
+#include "mahjong/cpu_player.h"
+#include "mahjong/draw_discard.h"
+#include "mahjong/hand_helpers.h"
+#include "mahjong/payments.h"
+#include "mahjong/round.h"
+#include "mahjong/round_state.h"
+#include "mahjong/rule_checks.h"
+#include "mahjong/rule_options.h"
+#include "mahjong/wall.h"
+#include "mahjong/win_evaluation.h"
+#include "platform/clock.h"
+
+namespace zeq::test {
+namespace {
+
+constexpr uint32_t kComputerPersonality = 0x20108FFF;
+// A hand has at most 70 draws, four kans and sixteen calls, each a few phases long.
+constexpr int kMaxPhasesPerHand = 1000;
+constexpr int kMaxScoreCounterSteps = 10000;
+
+}  // namespace
+
+SoakTable::SoakTable(uint32_t seed, int kanChance) : rng_(seed), seed_(seed), kanChance_(kanChance) {
+  // Each hand reseeds the game's generator from the clock: a manual clock makes every wall
+  // of this table replayable from its seed.
+  platform::UseManualClock(seed * 100000u);
+  ResetRoundState();
+  BuildTileSet();
+  RoundState& rs = GetRoundState();
+  for (int i = 0; i < 4; ++i) {
+    Player& p = players_[i];
+    p.personality = kComputerPersonality;
+    p.isComputer = 1;
+    p.characterId = i;
+    rs.players[i] = &p;
+  }
+  StartMatch();
+}
+
+SoakTable::~SoakTable() { platform::UseSystemClock(); }
+
+void SoakTable::StartMatch() {
+  for (Player& p : players_) ResetPlayerForMatch(p);
+  // The seat draw: every match starts the dealer at another record.
+  const int shift = stats_.matches % 4;
+  for (int i = 0; i < 4; ++i)
+    SetSeatWindFromTile(kEast + static_cast<TileKind>((i + shift) % 4), players_[i]);
+  for (Player& p : players_) SetRelativeSeat(p.seatWind, players_[0].seatWind, p);
+  totalPoints_ = 1000LL * GetRoundState().riichiSticks;
+  for (const Player& p : players_) totalPoints_ += p.points + p.pendingChange;
+}
+
+void SoakTable::Deal() {
+  RoundState& rs = GetRoundState();
+  for (Player& p : players_) ResetPlayerForHand(p);
+  platform::AdvanceManualClock(1);
+  ShuffleWallForNewHand();
+  for (Player& p : players_) {
+    for (int i = 0; i < 13; ++i) p.hand[i] = rs.wall[p.seatIndex + 4 * i] & kDealtTileMask;
+    SortHand(p);
+  }
+  redFives_ = static_cast<int>(
+      std::count_if(rs.wall.begin(), rs.wall.end(), [](TileCode t) { return (t & kTileRedFive) != 0; }));
+  turn_ = 0;
+  steps_ = 0;
+  winner_ = nullptr;
+}
+
+Player& SoakTable::Mover() {
+  for (Player& p : players_) {
+    if (p.seatIndex == turn_ % 4) return p;
+  }
+  return players_[0];
+}
+
+bool SoakTable::IsAbortiveDraw() const {
+  const RoundState& rs = GetRoundState();
+  // The same wind as all four first discards.
+  bool sameWind = true;
+  for (const Player& p : players_) {
+    sameWind = sameWind && CountDiscards(p) == 1 && SuitOf(p.river[0]) == kSuitWind &&
+               KindOf(p.river[0]) == KindOf(players_[0].river[0]);
+  }
+  if (sameWind) return true;
+  const bool oneHasAllKans =
+      std::any_of(players_.begin(), players_.end(), [](const Player& p) { return p.kansDeclared == 4; });
+  if (rs.kanCount == 4 && !oneHasAllKans) return true;
+  return std::all_of(players_.begin(), players_.end(), [](const Player& p) { return p.riichi != 0; });
+}
+
+bool SoakTable::PlayHand() {
+  if (failed_) return false;
+  Deal();
+  if (!Check("deal", nullptr)) return false;
+  const Ending ending = PlayTurns();
+  if (failed_) return false;
+  if (ending == Ending::kNone) {
+    ADD_FAILURE() << Where("the hand ended without an ending");
+    return false;
+  }
+  SettleHand(ending);
+  if (!CheckPoints("settlement")) return false;
+  // The table's placings after each hand: the fewest points place 4th, ties to later records.
+  std::array<int32_t, 4> points{};
+  for (int i = 0; i < 4; ++i) points[i] = players_[i].points;
+  std::sort(points.begin(), points.end());
+  int n = 4, smallest = 0;
+  while (n > 0) {
+    for (Player& p : players_) {
+      if (n > 0 && p.points == points[smallest]) {
+        p.placing = n--;
+        ++smallest;
+      }
+    }
+  }
+  ++stats_.hands;
+  if (AdvanceAfterHand()) {
+    if (!CheckPoints("match end")) return false;
+    ++stats_.matches;
+    StartMatch();
+  }
+  return !failed_;
+}
+
+SoakTable::Ending SoakTable::PlayTurns() {
+  Phase phase = Phase::kDraw;
+  for (; steps_ < kMaxPhasesPerHand; ++steps_) {
+    Ending ending = Ending::kNone;
+    switch (phase) {
+      case Phase::kDraw:
+        ending = DrawForTurn();
+        phase = Phase::kAfterDraw;
+        break;
+      case Phase::kAfterDraw:
+        ending = DeclareOwnKans(Mover());
+        phase = Phase::kDiscard;
+        break;
+      case Phase::kDiscard: {
+        Player& p = Mover();
+        if (HasNineTerminalKinds(p) && RuleValue(kRuleNineTerminals) == kNineTerminalsAbort)
+          return Ending::kAbortive;
+        const DiscardContext before{p.riichi != 0, KindOf(p.hand[CountHandTiles(p) - 1]),
+                                    IsSwapCallRestricted(p), p.swapCallKinds};
+        if (CanDeclareRiichi(p)) {
+          ++stats_.riichi;
+          DiscardForRiichi(p);
+        } else {
+          DiscardForComputer(p);
+        }
+        if (!Check("discard", nullptr) || !CheckDiscardChoice(before, p)) return Ending::kNone;
+        phase = Phase::kClaims;
+        break;
+      }
+      case Phase::kClaims: ending = Claims(phase); break;
+    }
+    if (ending != Ending::kNone || failed_) return ending;
+  }
+  ADD_FAILURE() << Where("the hand never ended");
+  failed_ = true;
+  return Ending::kNone;
+}
+
+SoakTable::Ending SoakTable::DrawForTurn() {
+  if (IsAbortiveDraw()) return Ending::kAbortive;
+  Player& p = Mover();
+  const int drew = DrawFromLiveWall(p);
+  if (!Check("draw", drew ? &p : nullptr)) return Ending::kNone;
+  if (CanTsumo(p)) {
+    EvaluateWin(p);
+    winner_ = &p;
+    return Ending::kTsumo;
+  }
+  return drew ? Ending::kNone : Ending::kExhaustive;
+}
+
+SoakTable::Ending SoakTable::DeclareOwnKans(Player& p) {
+  while (kanChance_ > 0) {
+    p.kanOptionCount = 0;
+    p.canAddedKan = CanAddedKan(p);
+    p.canConcealedKan = CanConcealedKan(p);
+    if (p.kanOptionCount == 0 || !Chance(kanChance_)) return Ending::kNone;
+    const int k = static_cast<int>(rng_() % static_cast<uint32_t>(p.kanOptionCount));
+    if (p.kanOptions[k].kind == MeldKind::AddedKan) {
+      ExecuteAddedKan(p, k);
+    } else {
+      ExecuteConcealedKan(p, k);
+    }
+    ++stats_.kans;
+    const Ending ending = ReplacementDraw(p);
+    if (ending != Ending::kNone || failed_) return ending;
+  }
+  return Ending::kNone;
+}
+
+SoakTable::Ending SoakTable::ReplacementDraw(Player& p) {
+  if (!DrawReplacementTile(p)) {
+    ADD_FAILURE() << Where("a kan was allowed without a replacement tile");
+    failed_ = true;
+    return Ending::kNone;
+  }
+  ++stats_.replacementDraws;
+  if (!Check("replacement draw", &p)) return Ending::kNone;
+  if (CanTsumo(p)) {
+    EvaluateWin(p);
+    winner_ = &p;
+    return Ending::kTsumo;
+  }
+  return Ending::kNone;
+}
+
+SoakTable::Ending SoakTable::Claims(Phase& next) {
+  const Player* discarder = GetRoundState().discarder;
+  for (Player& q : players_) {
+    if (&q != discarder && CanRon(q)) {
+      winner_ = &q;
+      return Ending::kRon;
+    }
+  }
+  // Only the human is ever offered an open kan; the driver takes it for a computer now and then.
+  for (Player& q : players_) {
+    if (OfferKan(q) == 0 && !(q.canOpenKan && Chance(kanChance_))) continue;
+    ExecuteOpenKan(q);
+    ++stats_.kans;
+    turn_ = q.seatIndex;
+    next = Phase::kAfterDraw;
+    return ReplacementDraw(q);
+  }
+  // A computer whose aim wants the pon or chi has made it inside the offer; it discards next.
+  struct SetCall {
+    int (*offer)(Player&);
+    int* count;
+    const char* step;
+  };
+  for (const SetCall& call :
+       {SetCall{OfferPon, &stats_.pons, "pon"}, SetCall{OfferChi, &stats_.chis, "chi"}}) {
+    for (Player& q : players_) {
+      if (!call.offer(q)) continue;
+      ++*call.count;
+      turn_ = q.seatIndex;
+      next = Phase::kDiscard;
+      Check(call.step, &q);
+      return Ending::kNone;
+    }
+  }
+  ++turn_;
+  next = Phase::kDraw;
+  return Ending::kNone;
+}
+
+void SoakTable::SettleHand(Ending ending) {
+  switch (ending) {
+    case Ending::kTsumo:
+    case Ending::kRon:
+      ++(ending == Ending::kTsumo ? stats_.tsumo : stats_.ron);
+      SettleWin(*winner_);
+      break;
+    case Ending::kExhaustive:
+      ++stats_.exhaustive;
+      if (!SettleAllTerminalDiscards()) SettleExhaustiveDraw();
+      break;
+    default: ++stats_.abortive; break;
+  }
+  for (int step = 0; step < kMaxScoreCounterSteps; ++step) {
+    int done = 0;
+    for (Player& p : players_) done += StepScoreCounter(p);
+    if (done == 4) return;
+  }
+  ADD_FAILURE() << Where("the score counters never finished");
+  failed_ = true;
+}
+
+bool SoakTable::Check(const char* step, const Player* toMove) {
+  if (failed_) return false;
+  const RoundState& rs = GetRoundState();
+  for (const Player& p : players_) {
+    const int n = CountHandTiles(p);
+    const int tiles =
+        static_cast<int>(std::count_if(p.hand.begin(), p.hand.end(), [](TileCode t) { return t != 0; }));
+    const int size = n + 3 * CountMelds(p);
+    const int expected = &p == toMove ? 14 : 13;
+    if (tiles != n || size != expected) {
+      ADD_FAILURE() << Where(step) << ": record " << (&p - players_.data()) << " holds " << tiles
+                    << " tiles in " << n << " slots and " << CountMelds(p) << " melds, expected " << expected;
+      failed_ = true;
+      return false;
+    }
+  }
+  const int physicalLive = kFirstDeadWallSlot - rs.liveWallPosition - rs.kanCount;
+  if (rs.liveTilesLeft < 0 || rs.liveTilesLeft != std::max(0, physicalLive)) {
+    ADD_FAILURE() << Where(step) << ": " << rs.liveTilesLeft << " live tiles left at position "
+                  << rs.liveWallPosition << " after " << rs.kanCount << " kans";
+    failed_ = true;
+    return false;
+  }
+  return CheckTiles(step) && CheckPoints(step);
+}
+
+bool SoakTable::CheckDiscardChoice(const DiscardContext& before, const Player& after) {
+  const TileKind discarded = KindOf(after.river[CountDiscards(after) - 1]);
+  // In riichi (declared before this turn) the drawn tile goes, whatever it is.
+  if (before.inRiichi && discarded != before.lastTile) {
+    ADD_FAILURE() << Where("discard") << ": a computer in riichi kept its drawn tile";
+    failed_ = true;
+    return false;
+  }
+  const bool forbidden =
+      std::find(before.forbidden.begin(), before.forbidden.end(), discarded) != before.forbidden.end();
+  if (before.restricted && forbidden) {
+    ADD_FAILURE() << Where("discard") << ": kind 0x" << std::hex << discarded
+                  << " discarded right after a call";
+    failed_ = true;
+    return false;
+  }
+  return true;
+}
+
+bool SoakTable::CheckTiles(const char* step) {
+  const RoundState& rs = GetRoundState();
+  std::array<int, kTileKindCount> counts{};
+  int redFives = 0, unknown = 0;
+  const auto count = [&](TileCode t) {
+    if (t == 0) return;
+    const int index = KindOrderIndex(t);
+    if (index < 0) {
+      ++unknown;
+      return;
+    }
+    ++counts[index];
+    if (t & kTileRedFive) ++redFives;
+  };
+  // The wall from the next live tile on (the tiles given up to the dead wall lie there too).
+  for (int s = std::max(rs.liveWallPosition, 0); s < kWallSize; ++s) count(rs.wall[s]);
+  for (const Player& p : players_) {
+    for (TileCode t : p.hand) count(t);
+    for (const Meld& m : p.melds) {
+      if (m.kind == MeldKind::None) break;
+      for (TileCode t : m.tiles) count(t);
+    }
+    // A called river tile is counted in the caller's meld.
+    for (TileCode t : p.river) {
+      if (!(t & kTileClaimed)) count(t);
+    }
+  }
+  for (int i = 0; i < kTileKindCount; ++i) {
+    if (counts[i] != 4) {
+      ADD_FAILURE() << Where(step) << ": " << counts[i] << " tiles of kind 0x" << std::hex
+                    << kTileKindOrder[i];
+      failed_ = true;
+      return false;
+    }
+  }
+  if (unknown != 0 || redFives != redFives_) {
+    ADD_FAILURE() << Where(step) << ": " << unknown << " unknown tiles, " << redFives << " red fives of "
+                  << redFives_;
+    failed_ = true;
+    return false;
+  }
+  return true;
+}
+
+bool SoakTable::CheckPoints(const char* step) {
+  int64_t total = 1000LL * GetRoundState().riichiSticks;
+  for (const Player& p : players_) total += p.points + p.pendingChange;
+  if (total != totalPoints_ || GetRoundState().riichiSticks < 0) {
+    ADD_FAILURE() << Where(step) << ": points and riichi sticks add up to " << total << ", not "
+                  << totalPoints_;
+    failed_ = true;
+    return false;
+  }
+  return true;
+}
+
+std::string SoakTable::Where(const char* step) const {
+  std::ostringstream s;
+  s << "seed " << seed_ << ", hand " << stats_.hands << " (match " << stats_.matches << "), phase " << steps_
+    << ", " << step;
+  return s.str();
+}
+
+}  // namespace zeq::test

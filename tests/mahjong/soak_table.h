@@ -1,0 +1,87 @@
+// A small stand-in for the match table: four computer seats play whole hands through the
+// rules' own functions, called in the order the table calls them (deal, draw, tsumo, riichi,
+// discard, ron, kan, pon, chi, replacement draws, exhaustive and abortive draws, settlements,
+// dealer rotation, match end). After every step it checks what must hold throughout a hand.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "mahjong/player.h"
+
+namespace zeq::test {
+
+struct SoakStats {
+  int hands = 0;
+  int matches = 0;
+  int tsumo = 0;
+  int ron = 0;
+  int exhaustive = 0;
+  int abortive = 0;
+  int riichi = 0;
+  int pons = 0;
+  int chis = 0;
+  int kans = 0;
+  int replacementDraws = 0;
+};
+
+class SoakTable {
+ public:
+  // `kanChance` in percent: how often a seat that may declare a kan does (the computers never
+  // call one of their own; the table's human would).
+  SoakTable(uint32_t seed, int kanChance);
+  ~SoakTable();
+  SoakTable(const SoakTable&) = delete;
+  SoakTable& operator=(const SoakTable&) = delete;
+
+  // Plays one hand from the deal to the next dealer; false once an invariant failed (the
+  // failure is reported to the test).
+  bool PlayHand();
+  const SoakStats& Stats() const { return stats_; }
+
+ private:
+  enum class Phase { kDraw, kAfterDraw, kDiscard, kClaims };
+  enum class Ending { kNone, kTsumo, kRon, kExhaustive, kAbortive };
+
+  void StartMatch();
+  void Deal();
+  Ending PlayTurns();
+  Ending DrawForTurn();
+  Ending DeclareOwnKans(Player& p);
+  Ending ReplacementDraw(Player& p);
+  Ending Claims(Phase& next);
+  bool IsAbortiveDraw() const;
+  void SettleHand(Ending ending);
+  Player& Mover();
+
+  bool Chance(int percent) { return static_cast<int>(rng_() % 100) < percent; }
+  // Each check reports a failure and returns false.
+  bool Check(const char* step, const Player* toMove);
+  // What the discard must respect, taken before it.
+  struct DiscardContext {
+    bool inRiichi;
+    TileKind lastTile;
+    bool restricted;
+    std::array<TileKind, 4> forbidden;
+  };
+  bool CheckDiscardChoice(const DiscardContext& before, const Player& after);
+  bool CheckTiles(const char* step);
+  bool CheckPoints(const char* step);
+  std::string Where(const char* step) const;
+
+  std::array<Player, 4> players_{};
+  std::mt19937 rng_;
+  uint32_t seed_;
+  int kanChance_;
+  int turn_ = 0;
+  int steps_ = 0;
+  int redFives_ = 0;
+  int64_t totalPoints_ = 0;
+  Player* winner_ = nullptr;
+  bool failed_ = false;
+  SoakStats stats_;
+};
+
+}  // namespace zeq::test
