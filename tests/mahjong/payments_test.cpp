@@ -4,8 +4,10 @@
 
 #include <array>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
+#include "mahjong/match_hooks.h"
 #include "mahjong/round_state.h"
 #include "mahjong/yaku_record.h"
 #include "tests/mahjong/win_fixture.h"
@@ -187,6 +189,38 @@ TEST_F(PaymentsTest, FinishMatchPlacingsAndBonus) {
   EXPECT_EQ(south().placing, 1);
   EXPECT_EQ(players[0].placementBonus, -10000);
   EXPECT_EQ(players[3].placementBonus, -10000);
+}
+
+// Records which player speaks for which event.
+class EventRecorder : public MatchHooks {
+ public:
+  void GetEventLine(int32_t characterId, CharacterEvent event, int32_t& lineId, char*, size_t) override {
+    events.emplace_back(characterId, event);
+    lineId = static_cast<int32_t>(event);
+  }
+  std::vector<std::pair<int32_t, CharacterEvent>> events;
+};
+
+TEST_F(PaymentsTest, TheDrawAndTheMatchEndSpeakTheirLines) {
+  EventRecorder recorder;
+  SetMatchHooks(&recorder);
+  for (size_t i = 0; i < 4; ++i) {
+    players[i].characterId = static_cast<int32_t>(10 + i);
+    players[i].hand = ParseHand("1357m2468p1357s7z");
+  }
+  players[2].riichi = 1;
+  SettleExhaustiveDraw();
+  using E = CharacterEvent;
+  EXPECT_EQ(recorder.events,
+            (std::vector<std::pair<int32_t, E>>{
+                {10, E::NotTenpai}, {11, E::NotTenpai}, {12, E::Tenpai}, {13, E::NotTenpai}}));
+  recorder.events.clear();
+  players[3].points = 40000;
+  players[1].points = 1000;
+  FinishMatch();
+  EXPECT_EQ(recorder.events,
+            (std::vector<std::pair<int32_t, E>>{{13, E::PlacedFirst}, {11, E::PlacedFourth}}));
+  SetMatchHooks(nullptr);
 }
 
 TEST_F(PaymentsTest, TheScoreCounterStepsDownToZero) {
