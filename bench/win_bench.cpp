@@ -68,6 +68,15 @@ void DealSelfDrawn(Player& p, const std::array<TileCode, kHandSlots>& hand) {
   p.winningTile = p.hand[13];
 }
 
+// `kind` discarded by another player, for a ron by `p`.
+void OfferDiscard(Player& p, const std::array<TileCode, kHandSlots>& hand, TileKind kind) {
+  p.hand = hand;
+  GetRoundState().currentDiscard = kind;
+  p.canRon = 1;
+  p.canTsumo = 0;
+  p.winningTile = kind;
+}
+
 void BM_EvaluateWinCompleteHands(benchmark::State& state) {
   BenchRound round;
   std::mt19937 rng(1234);
@@ -98,23 +107,49 @@ void BM_EvaluateWinTenpaiEveryKind(benchmark::State& state) {
     h[13] = 0;
   }
   Player& p = round.players[1];
-  RoundState& rs = GetRoundState();
-  rs.discarder = &round.players[0];
+  GetRoundState().discarder = &round.players[0];
   size_t i = 0;
   for (auto _ : state) {
     const auto& h = hands[i++ % hands.size()];
     for (TileKind k : kTileKindOrder) {
-      p.hand = h;
-      rs.currentDiscard = k;
-      p.canRon = 1;
-      p.canTsumo = 0;
-      p.winningTile = k;
+      OfferDiscard(p, h, k);
       benchmark::DoNotOptimize(EvaluateWin(p));
     }
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kTileKindCount);
 }
 BENCHMARK(BM_EvaluateWinTenpaiEveryKind);
+
+// Waiting hands won by ron on each of their waits: every reading of a complete hand, with the
+// furiten test of a ron.
+void BM_EvaluateWinOnEveryWait(benchmark::State& state) {
+  BenchRound round;
+  std::mt19937 rng(5);
+  Player& p = round.players[1];
+  GetRoundState().discarder = &round.players[0];
+  struct Win {
+    std::array<TileCode, kHandSlots> hand;
+    TileKind wait;
+  };
+  std::vector<Win> wins;
+  while (wins.size() < 512) {
+    auto h = RandomCompleteHand(rng);
+    std::swap(h[rng() % 14], h[13]);
+    h[13] = 0;
+    for (TileKind k : kTileKindOrder) {
+      OfferDiscard(p, h, k);
+      if (EvaluateWin(p) != 0) wins.push_back({h, k});
+    }
+  }
+  size_t i = 0;
+  for (auto _ : state) {
+    const Win& w = wins[i++ % wins.size()];
+    OfferDiscard(p, w.hand, w.wait);
+    benchmark::DoNotOptimize(EvaluateWin(p));
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+BENCHMARK(BM_EvaluateWinOnEveryWait);
 
 // The yaku-on-every-wait rule on complete hands won by self-draw.
 void BM_HasYakuOnEveryWait(benchmark::State& state) {

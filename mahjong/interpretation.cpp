@@ -5,7 +5,13 @@
 
 namespace zeq {
 
-HandSets GatherSets(const Player& p) {
+namespace {
+
+// The sets of the interpretation the search is visiting: read by every test, built once.
+const Player* gVisited = nullptr;
+HandSets gVisitedSets;
+
+HandSets CollectSets(const Player& p) {
   HandSets out;
   out.melds = CountMelds(p);
   for (int i = 0; i < out.melds; ++i) {
@@ -27,6 +33,17 @@ HandSets GatherSets(const Player& p) {
   }
   return out;
 }
+
+}  // namespace
+
+HandSets GatherSets(const Player& p) { return &p == gVisited ? gVisitedSets : CollectSets(p); }
+
+void BeginVisit(const Player& p) {
+  gVisitedSets = CollectSets(p);
+  gVisited = &p;
+}
+
+void EndVisit() { gVisited = nullptr; }
 
 static bool IsSevenPairsLayout(const Player& p) {
   TileKind t[14];

@@ -74,7 +74,9 @@ struct Search {
 
   void Visit() {
     p.workHand = work;
+    BeginVisit(p);
     visit(p, context);
+    EndVisit();
   }
 
   void Offer() {
