@@ -108,7 +108,8 @@ void BM_TenpaiByPositions(benchmark::State& state) {
     player.hand[kHandSlots - 1] = 0;
     int tenpai = 0;
     for (int k = 0; k < zeq::kTileKindCount && !tenpai; ++k) {
-      for (int j = 0; j < kHandSlots && !tenpai; ++j) tenpai = zeq::IsCompleteWithPairAt(player, j, kTileKindOrder[k]);
+      for (int j = 0; j < kHandSlots && !tenpai; ++j)
+        tenpai = zeq::IsCompleteWithPairAt(player, j, kTileKindOrder[k]);
     }
     benchmark::DoNotOptimize(tenpai);
   }

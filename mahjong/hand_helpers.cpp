@@ -29,8 +29,8 @@ int LastOccupiedSlot(const Player& p) {
 }
 
 constexpr std::array<TileKind, 13> kTerminalAndHonourKinds = {
-    0x1000, 0x1008, 0x800, 0x808, 0x400, 0x408, kEast, kSouth, kWest, kNorth, kWhiteDragon, kGreenDragon,
-    kRedDragon};
+    0x1000, 0x1008, 0x800,  0x808,        0x400,        0x408,     kEast,
+    kSouth, kWest,  kNorth, kWhiteDragon, kGreenDragon, kRedDragon};
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "mahjong/hand_search.h"
 
 #include <algorithm>
-#include <mutex>
 #include <vector>
 
 namespace zeq {
@@ -40,8 +39,7 @@ bool SuitSplits(SuitCounts c) {
   return true;
 }
 
-int TakeRuns(SuitCounts& c, int suit, SetReading* reading) {
-  int taken = 0;
+void TakeRuns(SuitCounts& c, int suit, SetReading* reading) {
   for (int f = 0; f <= 6; ++f) {
     const int m = std::min({c[f], c[f + 1], c[f + 2]});
     c[f] -= m;
@@ -50,15 +48,14 @@ int TakeRuns(SuitCounts& c, int suit, SetReading* reading) {
     for (int k = 0; k < m && reading; ++k) {
       if (reading->count < 4) reading->sets[reading->count++] = {static_cast<uint8_t>(9 * suit + f), false};
     }
-    taken += m;
   }
-  return taken;
 }
 
 void TakeTriplets(SuitCounts& c, int suit, SetReading* reading) {
   for (int f = 0; f < 9; ++f) {
     for (; c[f] >= 3; c[f] -= 3) {
-      if (reading && reading->count < 4) reading->sets[reading->count++] = {static_cast<uint8_t>(9 * suit + f), true};
+      if (reading && reading->count < 4)
+        reading->sets[reading->count++] = {static_cast<uint8_t>(9 * suit + f), true};
     }
   }
 }
@@ -125,7 +122,8 @@ void ListSuitSplits(SuitCounts& c, int face, int suit, SetReading& partial, Suit
     if (r > 0 && (face > 6 || c[face + 1] < r || c[face + 2] < r)) continue;
     if (partial.count + t + r > 4) continue;
     const int before = partial.count;
-    for (int k = 0; k < r; ++k) partial.sets[partial.count++] = {static_cast<uint8_t>(9 * suit + face), false};
+    for (int k = 0; k < r; ++k)
+      partial.sets[partial.count++] = {static_cast<uint8_t>(9 * suit + face), false};
     for (int k = 0; k < t; ++k) partial.sets[partial.count++] = {static_cast<uint8_t>(9 * suit + face), true};
     c[face] = 0;
     if (r > 0) {
@@ -141,7 +139,6 @@ void ListSuitSplits(SuitCounts& c, int face, int suit, SetReading& partial, Suit
     partial.count = before;
   }
 }
-
 
 int GroupOf(int index) { return index < kFirstHonourIndex ? index / 9 : 3; }
 
@@ -427,7 +424,8 @@ int ListSetReadings(const KindCounts& counts, SetReading* out, int capacity) {
       for (int c = 0; c < lists[2].count; ++c) {
         if (written >= capacity) return written;
         SetReading r;
-        for (const SetReading* part : {&lists[0].splits[a], &lists[1].splits[b], &lists[2].splits[c], &honours}) {
+        for (const SetReading* part :
+             {&lists[0].splits[a], &lists[1].splits[b], &lists[2].splits[c], &honours}) {
           for (int k = 0; k < part->count && r.count < 4; ++k) r.sets[r.count++] = part->sets[k];
         }
         Canonicalise(r);

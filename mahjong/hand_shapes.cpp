@@ -9,8 +9,8 @@ namespace {
 using Slots = std::array<TileCode, kHandSlots>;
 
 constexpr std::array<TileKind, 13> kThirteenOrphanKinds = {
-    0x1000, 0x1008, 0x800, 0x808, 0x400, 0x408, kEast, kSouth, kWest, kNorth, kWhiteDragon, kGreenDragon,
-    kRedDragon};
+    0x1000, 0x1008, 0x800,  0x808,        0x400,        0x408,     kEast,
+    kSouth, kWest,  kNorth, kWhiteDragon, kGreenDragon, kRedDragon};
 
 // The extraction covers the occupied hand slots plus the one after them (the extra tile).
 int ExtractionLength(const Player& p) {
@@ -30,7 +30,9 @@ bool IsWorkHandEmpty(const Player& p) {
   return true;
 }
 
-bool HasPairAt(const Slots& w, int j) { return j >= 0 && j + 1 < kHandSlots && w[j] && w[j] == w[j + 1]; }
+bool HasPairAt(const Slots& w, int j) {
+  return j >= 0 && j + 1 < kHandSlots && w[j] && w[j] == w[j + 1] && KindOrderIndex(w[j]) >= 0;
+}
 
 // One greedy attempt on the work copy: the pair at j, then the sets in the given order.
 bool TryGreedy(Player& p, int j, bool runsFirst) {
@@ -71,6 +73,7 @@ void LayOutReading(Player& p, TileKind pairKind, const SetReading& reading) {
 int ListMissedReadings(const Slots& w, int j, std::array<SetReading, kMaxReadings>& missed) {
   if (!HasPairAt(w, j)) return 0;
   const KindCounts counts = SetCountsWithPairAt(w, j);
+  if (!SplitsIntoSets(counts)) return 0;
   std::array<SetReading, kMaxReadings> all;
   const int n = ListSetReadings(counts, all.data(), kMaxReadings);
   SetReading runsFirst, tripletsFirst;
@@ -94,7 +97,7 @@ int ListMissedReadings(const Slots& w, int j, std::array<SetReading, kMaxReading
 bool LayOutFirstMissedReading(Player& p, const Slots& w, int j) {
   if (!HasPairAt(w, j)) return false;
   const KindCounts counts = SetCountsWithPairAt(w, j);
-  if (RunsFirstEmpties(counts) || TripletsFirstEmpties(counts)) return false;
+  if (!SplitsIntoSets(counts) || RunsFirstEmpties(counts) || TripletsFirstEmpties(counts)) return false;
   std::array<SetReading, kMaxReadings> all;
   if (ListSetReadings(counts, all.data(), 1) == 0) return false;
   LayOutReading(p, w[j], all[0]);
@@ -193,7 +196,8 @@ int IsCompleteWithPairAt(Player& p, int j, TileCode extra) {
   BuildWorkCopyWithExtra(p, extra);
   const Slots built = p.workHand;
   if (StandardAttempts(p, j, false)) return 1;
-  if (IsSevenPairs(p, extra) || IsSevenPairsAfterSwap(p, j, extra) || IsThirteenOrphans(p, j, extra)) return 1;
+  if (IsSevenPairs(p, extra) || IsSevenPairsAfterSwap(p, j, extra) || IsThirteenOrphans(p, j, extra))
+    return 1;
   // No hand that is one of the special shapes has a standard reading the greedy attempts
   // miss, so the order against the special shapes does not matter.
   return LayOutFirstMissedReading(p, built, j) ? 1 : 0;

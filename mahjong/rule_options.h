@@ -73,7 +73,7 @@ constexpr OptionId kRuleEastRoundWinSettlement = 0x20002000;
 constexpr OptionId kRuleExtraDoraSevenCirclesOneBamboo = 0x20004000;
 constexpr OptionId kRuleExtraDoraSevenCirclesNineCharacters = 0x20008000;
 constexpr OptionId kRuleExtraDoraIndicator = 0x20010000;  // no trigger: has no effect
-constexpr OptionId kRuleWord2Unused20000 = 0x20020000;     // offered, tested by no rule
+constexpr OptionId kRuleWord2Unused20000 = 0x20020000;    // offered, tested by no rule
 constexpr OptionId kRuleRiichiAfterOnePon = 0x20040000;
 
 constexpr OptionId kRuleMarkedWhites = 0x20F00000;
@@ -112,23 +112,23 @@ constexpr OptionId kRuleWord4Unused10 = 0x80000010;  // offered, tested by no ru
 constexpr OptionId kRuleLastTileSelfDraw = 0x80000020;
 constexpr OptionId kRuleLastDiscardWin = 0x80000040;
 constexpr OptionId kRuleDoubleRiichiAsSingle = 0x80000080;
-constexpr OptionId kRuleThreeConsecutiveTriplets = 0x80000100;  // yaku slot 27
-constexpr OptionId kRuleThreeIdenticalRuns = 0x80000200;        // yaku slot 28
-constexpr OptionId kRuleFirstTurnRon = 0x80000400;              // yaku slot 32
-constexpr OptionId kRuleNoHumanHand = 0x80000800;               // yakuman slot 10
-constexpr OptionId kRuleEighthHonba = 0x80001000;               // yakuman slot 11
-constexpr OptionId kRuleNoThirteenUnconnected = 0x80002000;     // yakuman slot 12
-constexpr OptionId kRuleNoCirclesWheel = 0x80004000;            // yakuman slot 13
-constexpr OptionId kRuleNoCirclesWheelShifted = 0x80008000;     // yakuman slot 14
-constexpr OptionId kRuleNoFourConsecutiveTriplets = 0x80010000;  // yakuman slots 15 and 23
-constexpr OptionId kRuleNoFourIdenticalRuns = 0x80020000;        // yakuman slot 16
-constexpr OptionId kRuleNoHundredInCharacters = 0x80040000;      // yakuman slot 17
-constexpr OptionId kRuleNoPureNineGates = 0x80080000;            // yakuman slot 20
-constexpr OptionId kRuleNoThirteenSidedOrphans = 0x80100000;     // yakuman slot 21
-constexpr OptionId kRuleNoFourConcealedPairWait = 0x80200000;    // double yakuman slot 22
+constexpr OptionId kRuleThreeConsecutiveTriplets = 0x80000100;          // yaku slot 27
+constexpr OptionId kRuleThreeIdenticalRuns = 0x80000200;                // yaku slot 28
+constexpr OptionId kRuleFirstTurnRon = 0x80000400;                      // yaku slot 32
+constexpr OptionId kRuleNoHumanHand = 0x80000800;                       // yakuman slot 10
+constexpr OptionId kRuleEighthHonba = 0x80001000;                       // yakuman slot 11
+constexpr OptionId kRuleNoThirteenUnconnected = 0x80002000;             // yakuman slot 12
+constexpr OptionId kRuleNoCirclesWheel = 0x80004000;                    // yakuman slot 13
+constexpr OptionId kRuleNoCirclesWheelShifted = 0x80008000;             // yakuman slot 14
+constexpr OptionId kRuleNoFourConsecutiveTriplets = 0x80010000;         // yakuman slots 15 and 23
+constexpr OptionId kRuleNoFourIdenticalRuns = 0x80020000;               // yakuman slot 16
+constexpr OptionId kRuleNoHundredInCharacters = 0x80040000;             // yakuman slot 17
+constexpr OptionId kRuleNoPureNineGates = 0x80080000;                   // yakuman slot 20
+constexpr OptionId kRuleNoThirteenSidedOrphans = 0x80100000;            // yakuman slot 21
+constexpr OptionId kRuleNoFourConcealedPairWait = 0x80200000;           // double yakuman slot 22
 constexpr OptionId kRuleNoFourConsecutiveTripletsAndPair = 0x80400000;  // yakuman slot 23
 constexpr OptionId kRuleBigFourWindsSingle = 0x80800000;                // yakuman slot 18
-constexpr OptionId kRuleHeavenlyHandSingle = 0x81000000;               // yakuman slot 19
+constexpr OptionId kRuleHeavenlyHandSingle = 0x81000000;                // yakuman slot 19
 
 // ---- Readings of the fields that take more than a comparison.
 

@@ -21,10 +21,10 @@ constexpr TileCode kSuitCircles = 0x800;
 constexpr TileCode kSuitCharacters = 0x1000;
 
 // Display bits (16-23): how the tile lies on the table.
-constexpr TileCode kTileClaimed = 0x40000;      // a river tile another player called
-constexpr TileCode kTileShown = 0x200000;       // face up on the table
-constexpr TileCode kTileSideways = 0x400000;    // the called tile of a meld, the riichi discard
-constexpr TileCode kTileFaceDown = 0x800000;    // dead wall, the hidden tiles of a concealed kan
+constexpr TileCode kTileClaimed = 0x40000;    // a river tile another player called
+constexpr TileCode kTileShown = 0x200000;     // face up on the table
+constexpr TileCode kTileSideways = 0x400000;  // the called tile of a meld, the riichi discard
+constexpr TileCode kTileFaceDown = 0x800000;  // dead wall, the hidden tiles of a concealed kan
 // Identity flags (24-31): they stay with the tile wherever it goes.
 constexpr TileCode kTileRedFive = 0x10000000;
 constexpr TileCode kTileMarkedWhite = 0x20000000;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "mahjong/rule_options.h"
 #include "mahjong/round_state.h"
+#include "mahjong/rule_options.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 

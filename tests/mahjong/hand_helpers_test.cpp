@@ -12,9 +12,11 @@ class HandHelpersTest : public RulesTest {
 };
 
 TEST_F(HandHelpersTest, HandOrderIsSuitThenFaceWithEmptySlotsLast) {
-  p.hand = {0x102, 0, 0x404, 0x1008, 0x200, 0x804 | kTileRedFive, 0, 0x804, 0x1000, 0x100, 0x404 | kTileShown};
+  p.hand = {
+      0x102, 0, 0x404, 0x1008, 0x200, 0x804 | kTileRedFive, 0, 0x804, 0x1000, 0x100, 0x404 | kTileShown};
   SortHand(p);
-  const std::array<TileKind, kHandSlots> kinds = {0x1000, 0x1008, 0x804, 0x804, 0x404, 0x404, 0x200, 0x100, 0x102};
+  const std::array<TileKind, kHandSlots> kinds = {0x1000, 0x1008, 0x804, 0x804, 0x404,
+                                                  0x404,  0x200,  0x100, 0x102};
   for (int i = 0; i < kHandSlots; ++i) EXPECT_EQ(KindOf(p.hand[i]), kinds[i]) << i;
   // Flags travel with their tiles.
   EXPECT_TRUE((p.hand[2] | p.hand[3]) & kTileRedFive);
@@ -103,7 +105,7 @@ TEST_F(HandHelpersTest, NineTerminalKindsNeedsTenKindsOnTheFirstDraw) {
   const Case cases[] = {
       {"19m19p19s1234z2235m", 1},  // ten kinds
       {"19m19p1s1234z23456m", 0},  // nine kinds
-      {"19m19p19s1234567z", 0},  // thirteen tiles
+      {"19m19p19s1234567z", 0},    // thirteen tiles
       {"19m19p19s12345677z", 1},
   };
   for (const Case& c : cases) {
@@ -130,7 +132,8 @@ TEST_F(HandHelpersTest, VisibleCopiesCountRiversMeldsAndIndicators) {
   EXPECT_EQ(CountVisibleTile(five), 0);
   players[0].river[0] = five | kTileShown;
   players[2].river[0] = five | kTileShown | kTileClaimed;  // counted in the caller's meld instead
-  players[3].melds[0] = {MeldKind::Pon, {five | kTileShown | kTileSideways, five | kTileShown, five | kTileShown, 0}};
+  players[3].melds[0] = {MeldKind::Pon,
+                         {five | kTileShown | kTileSideways, five | kTileShown, five | kTileShown, 0}};
   EXPECT_EQ(CountVisibleTile(five), 4);
   round.wall[130] = five | kTileShown;
   round.wall[128] = five | kTileShownFaceDown;  // turned only after a kan

@@ -1,11 +1,14 @@
 #include "mahjong/hand_shapes.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <vector>
 
 #include "mahjong/hand_helpers.h"
+#include "mahjong/hand_search.h"
 #include "tests/mahjong/rules_fixture.h"
 
 namespace zeq::test {
@@ -61,7 +64,8 @@ std::set<Reading> ReferenceReadings(const std::vector<TileKind>& tiles) {
   // Only sets the hand could hold at all.
   std::vector<Set3> sets;
   for (const Set3& s : kAllSets) {
-    if (counts[KindOrderIndex(s[0])] && counts[KindOrderIndex(s[1])] && counts[KindOrderIndex(s[2])]) sets.push_back(s);
+    if (counts[KindOrderIndex(s[0])] && counts[KindOrderIndex(s[1])] && counts[KindOrderIndex(s[2])])
+      sets.push_back(s);
   }
   std::set<Reading> out;
   if (tiles.size() % 3 != 2) return out;
@@ -90,6 +94,9 @@ std::set<Reading> SearchAllReadings(Player& p, int setCount, bool* complete) {
   std::set<Reading> found;
   *complete = false;
   for (int j = 0; j < kHandSlots; ++j) {
+    // A standard reading needs a pair at its position; the others answer only for special
+    // shapes, which the reference does not hold.
+    if (j + 1 >= kHandSlots || !p.hand[j] || KindOf(p.hand[j]) != KindOf(p.hand[j + 1])) continue;
     std::set<Reading> atPosition;
     if (IsCompleteWithPairAt(p, j, 0)) {
       *complete = true;
@@ -139,7 +146,8 @@ class HandShapesTest : public RulesTest {
     SetTiles(tiles);
     const std::set<Reading> expected = ReferenceReadings(tiles);
     bool complete = false;
-    const std::set<Reading> found = StandardOnly(SearchAllReadings(p, (int(tiles.size()) - 2) / 3, &complete));
+    const std::set<Reading> found =
+        StandardOnly(SearchAllReadings(p, (int(tiles.size()) - 2) / 3, &complete));
     EXPECT_EQ(found, expected) << HandText(tiles);
     if (!expected.empty()) {
       EXPECT_TRUE(complete) << HandText(tiles);
@@ -166,8 +174,11 @@ TEST_F(HandShapesTest, ReadingsTheGreedyExtractionMissesAreFound) {
       {"333456567678p66s",
        {0x405, {{0x802, 0x802, 0x802}, {0x803, 0x804, 0x805}, {0x804, 0x805, 0x806}, {0x805, 0x806, 0x807}}}},
       {"111234345456m99p",
-       {0x808, {{0x1000, 0x1000, 0x1000}, {0x1001, 0x1002, 0x1003}, {0x1002, 0x1003, 0x1004},
-                {0x1003, 0x1004, 0x1005}}}},
+       {0x808,
+        {{0x1000, 0x1000, 0x1000},
+         {0x1001, 0x1002, 0x1003},
+         {0x1002, 0x1003, 0x1004},
+         {0x1003, 0x1004, 0x1005}}}},
   };
   for (const Case& c : cases) {
     SetHand(p, c.hand);
@@ -196,12 +207,12 @@ TEST_F(HandShapesTest, GreedyReadingsKeepTheirPassesAndSetOrder) {
   SetHand(p, "111222333m456p77s");
   ASSERT_TRUE(IsCompleteWithPairAt(p, 12, 0));
   EXPECT_EQ(p.pair, (std::array<TileCode, 2>{0x406, 0x406}));
-  const std::array<TileCode, 12> runs = {0x1000, 0x1000, 0x1000, 0x803, 0x1001, 0x1001,
-                                         0x1001, 0x804, 0x1002, 0x1002, 0x1002, 0x805};
+  const std::array<TileCode, 12> runs = {0x1000, 0x1000, 0x1000, 0x803,  0x1001, 0x1001,
+                                         0x1001, 0x804,  0x1002, 0x1002, 0x1002, 0x805};
   EXPECT_EQ(p.sets, runs);
   ASSERT_TRUE(IsCompleteWithPairAtTripletsFirst(p, 12, 0));
-  const std::array<TileCode, 12> triplets = {0x1000, 0x1001, 0x1002, 0x803, 0x1000, 0x1001,
-                                             0x1002, 0x804, 0x1000, 0x1001, 0x1002, 0x805};
+  const std::array<TileCode, 12> triplets = {0x1000, 0x1001, 0x1002, 0x803,  0x1000, 0x1001,
+                                             0x1002, 0x804,  0x1000, 0x1001, 0x1002, 0x805};
   EXPECT_EQ(p.sets, triplets);
   EXPECT_FALSE(IsCompleteWithPairAtExtraReading(p, 12, 0, 0));
   // No pair at that position: only the special shapes could answer, and none holds.
@@ -211,7 +222,38 @@ TEST_F(HandShapesTest, GreedyReadingsKeepTheirPassesAndSetOrder) {
   EXPECT_EQ(p.hand, ParseHand("111222333m456p77s"));
 }
 
+// The readings of every complete hand of circles: every pair with every choice of four sets.
+std::map<std::array<int, 9>, std::set<Reading>> OneSuitReadings() {
+  std::vector<Set3> sets;
+  for (const Set3& s : AllSets()) {
+    if (SuitOf(s[0]) == kSuitCircles) sets.push_back(s);
+  }
+  std::map<std::array<int, 9>, std::set<Reading>> table;
+  const size_t n = sets.size();
+  for (size_t a = 0; a < n; ++a) {
+    for (size_t b = a; b < n; ++b) {
+      for (size_t c = b; c < n; ++c) {
+        for (size_t d = c; d < n; ++d) {
+          for (int pair = 0; pair < 9; ++pair) {
+            std::array<int, 9> counts{};
+            counts[pair] = 2;
+            Reading r{static_cast<TileKind>(0x800 | pair), {sets[a], sets[b], sets[c], sets[d]}};
+            for (const Set3& s : r.sets) {
+              for (const TileKind k : s) ++counts[FaceOf(k)];
+            }
+            if (*std::max_element(counts.begin(), counts.end()) > 4) continue;
+            std::sort(r.sets.begin(), r.sets.end());
+            table[counts].insert(r);
+          }
+        }
+      }
+    }
+  }
+  return table;
+}
+
 TEST_F(HandShapesTest, EveryOneSuitHandMatchesTheReferenceDecomposer) {
+  const auto reference = OneSuitReadings();
   std::array<int, 9> c{};
   int hands = 0;
   // Every count vector of one suit with at most four of a face and fourteen tiles.
@@ -221,15 +263,21 @@ TEST_F(HandShapesTest, EveryOneSuitHandMatchesTheReferenceDecomposer) {
       if (left) return;
       std::vector<TileKind> tiles;
       for (int f = 0; f < 9; ++f) tiles.insert(tiles.end(), c[f], 0x800 | f);
+      const auto it = reference.find(c);
+      const std::set<Reading> expected = it == reference.end() ? std::set<Reading>{} : it->second;
+      // The count-based test the rule checks use, on every hand; the whole position search on
+      // every complete hand and on a share of the others.
+      const KindCounts counts = CountKinds(tiles.data(), static_cast<int>(tiles.size()));
+      ASSERT_EQ(HasStandardReading(counts), !expected.empty()) << HandText(tiles);
+      ++hands;
+      if (expected.empty() && hands % 8) return;
       SetTiles(tiles);
-      const std::set<Reading> expected = ReferenceReadings(tiles);
       bool complete = false;
       const std::set<Reading> found = StandardOnly(SearchAllReadings(p, 4, &complete));
       ASSERT_EQ(found, expected) << HandText(tiles);
       if (!expected.empty()) {
         ASSERT_TRUE(complete);
       }
-      ++hands;
       return;
     }
     for (int n = 0; n <= std::min(4, left); ++n) {
@@ -239,7 +287,7 @@ TEST_F(HandShapesTest, EveryOneSuitHandMatchesTheReferenceDecomposer) {
     c[face] = 0;
   };
   walk(0, 14);
-  EXPECT_GT(hands, 10000);
+  EXPECT_EQ(hands, 118800);
 }
 
 TEST_F(HandShapesTest, RandomMultiSuitHandsMatchTheReferenceDecomposer) {

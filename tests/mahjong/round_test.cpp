@@ -43,7 +43,8 @@ TEST_F(RoundTest, MatchResetSetsCountersAndStartingPoints) {
     uint32_t field;
     int points;
   };
-  const Case cases[] = {{0x00, 25000}, {0x10, 26000}, {0x20, 28000}, {0x40, 29000}, {0x80, 30000}, {0x30, 12345}};
+  const Case cases[] = {{0x00, 25000}, {0x10, 26000}, {0x20, 28000},
+                        {0x40, 29000}, {0x80, 30000}, {0x30, 12345}};
   for (const Case& c : cases) {
     RoundState& round = GetRoundState();
     round = RoundState{};
@@ -179,7 +180,7 @@ TEST_F(RoundTest, DealerContinuation) {
     int dealerChange;
     int otherChange;
     int passes;
-    int honba;      // from 2
+    int honba;  // from 2
     int nextHand;
     int nextWind;
   };

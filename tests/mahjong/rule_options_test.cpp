@@ -35,8 +35,9 @@ TEST_F(RuleOptionsTest, TheTopNibbleOfAWordChangesNoRule) {
   for (int w = 1; w <= 4; ++w) {
     const uint32_t before = Word(w);
     Word(w) = (before & 0x0FFFFFFF) | 0xF0000000;
-    for (const OptionId id : {kRuleMatchLength, kRuleOvertime, kRuleFalseWinPenalty, kRuleTwoHanFromFifthHonba,
-                              kRuleMarkedWhites, kRuleMatchWinSettlement, kRuleSpecialYaku, kRuleHeavenlyHandSingle}) {
+    for (const OptionId id :
+         {kRuleMatchLength, kRuleOvertime, kRuleFalseWinPenalty, kRuleTwoHanFromFifthHonba, kRuleMarkedWhites,
+          kRuleMatchWinSettlement, kRuleSpecialYaku, kRuleHeavenlyHandSingle}) {
       const uint32_t set = RuleValue(id);
       Word(w) = before & 0x0FFFFFFF;
       EXPECT_EQ(RuleValue(id), set) << std::hex << id;

@@ -30,7 +30,8 @@ class WallTest : public RulesTest {
 
 TEST_F(WallTest, OrderedSetHoldsFourOfEachKindGroupedInKindOrder) {
   const RoundState& round = GetRoundState();
-  for (int slot = 0; slot < kWallSize; ++slot) EXPECT_EQ(round.orderedTileSet[slot], kTileKindOrder[slot / 4]);
+  for (int slot = 0; slot < kWallSize; ++slot)
+    EXPECT_EQ(round.orderedTileSet[slot], kTileKindOrder[slot / 4]);
   EXPECT_EQ(round.orderedTileSet[4 * 4], 0x1004u);  // slots 4f..4f+3 hold face f
   EXPECT_EQ(round.orderedTileSet[108], kEast);
   EXPECT_EQ(round.orderedTileSet[124], kWhiteDragon);
