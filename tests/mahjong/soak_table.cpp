@@ -28,7 +28,9 @@ constexpr int kMaxScoreCounterSteps = 10000;
 
 }  // namespace
 
-SoakTable::SoakTable(uint32_t seed, int kanChance) : rng_(seed), seed_(seed), kanChance_(kanChance) {
+SoakTable::SoakTable(uint32_t seed, int kanChance, bool human)
+    : rng_(seed), seed_(seed), kanChance_(kanChance) {
+  SetMatchHooks(&pick_);
   // Each hand reseeds the game's generator from the clock: a manual clock makes every wall
   // of this table replayable from its seed.
   platform::UseManualClock(seed * 100000u);
@@ -38,14 +40,17 @@ SoakTable::SoakTable(uint32_t seed, int kanChance) : rng_(seed), seed_(seed), ka
   for (int i = 0; i < 4; ++i) {
     Player& p = players_[i];
     p.personality = kComputerPersonality;
-    p.isComputer = 1;
+    p.isComputer = human && i == 0 ? 0 : 1;
     p.characterId = i;
     rs.players[i] = &p;
   }
   StartMatch();
 }
 
-SoakTable::~SoakTable() { platform::UseSystemClock(); }
+SoakTable::~SoakTable() {
+  SetMatchHooks(nullptr);
+  platform::UseSystemClock();
+}
 
 void SoakTable::StartMatch() {
   for (Player& p : players_) ResetPlayerForMatch(p);
@@ -139,23 +144,15 @@ SoakTable::Ending SoakTable::PlayTurns() {
         ending = DrawForTurn();
         phase = Phase::kAfterDraw;
         break;
-      case Phase::kAfterDraw:
-        ending = DeclareOwnKans(Mover());
+      case Phase::kAfterDraw: {
+        Player& p = Mover();
         phase = Phase::kDiscard;
+        ending = p.isComputer ? DeclareOwnKans(p) : HumanAfterDraw(p, phase);
         break;
+      }
       case Phase::kDiscard: {
         Player& p = Mover();
-        if (HasNineTerminalKinds(p) && RuleValue(kRuleNineTerminals) == kNineTerminalsAbort)
-          return Ending::kAbortive;
-        const DiscardContext before{p.riichi != 0, KindOf(p.hand[CountHandTiles(p) - 1]),
-                                    IsSwapCallRestricted(p), p.swapCallKinds};
-        if (CanDeclareRiichi(p)) {
-          ++stats_.riichi;
-          DiscardForRiichi(p);
-        } else {
-          DiscardForComputer(p);
-        }
-        if (!Check("discard", nullptr) || !CheckDiscardChoice(before, p)) return Ending::kNone;
+        ending = p.isComputer ? ComputerDiscard(p) : HumanDiscard(p);
         phase = Phase::kClaims;
         break;
       }
@@ -168,12 +165,32 @@ SoakTable::Ending SoakTable::PlayTurns() {
   return Ending::kNone;
 }
 
+SoakTable::Ending SoakTable::ComputerDiscard(Player& p) {
+  if (HasNineTerminalKinds(p) && RuleValue(kRuleNineTerminals) == kNineTerminalsAbort)
+    return Ending::kAbortive;
+  const DiscardContext before{p.riichi != 0, KindOf(p.hand[CountHandTiles(p) - 1]), IsSwapCallRestricted(p),
+                              p.swapCallKinds};
+  if (CanDeclareRiichi(p)) {
+    ++stats_.riichi;
+    DiscardForRiichi(p);
+  } else {
+    DiscardForComputer(p);
+  }
+  if (Check("discard", nullptr)) CheckDiscardChoice(before, p);
+  return Ending::kNone;
+}
+
 SoakTable::Ending SoakTable::DrawForTurn() {
   if (IsAbortiveDraw()) return Ending::kAbortive;
   Player& p = Mover();
+  if (!p.isComputer) {
+    p.chiOptions.fill(ChiOption{});
+    p.ponKind = 0;
+  }
   const int drew = DrawFromLiveWall(p);
   if (!Check("draw", drew ? &p : nullptr)) return Ending::kNone;
-  if (CanTsumo(p)) {
+  // The human's own draw is tested when its bar opens.
+  if (p.isComputer && CanTsumo(p)) {
     EvaluateWin(p);
     winner_ = &p;
     return Ending::kTsumo;
@@ -208,7 +225,7 @@ SoakTable::Ending SoakTable::ReplacementDraw(Player& p) {
   }
   ++stats_.replacementDraws;
   if (!Check("replacement draw", &p)) return Ending::kNone;
-  if (CanTsumo(p)) {
+  if (p.isComputer && CanTsumo(p)) {
     EvaluateWin(p);
     winner_ = &p;
     return Ending::kTsumo;
@@ -218,15 +235,18 @@ SoakTable::Ending SoakTable::ReplacementDraw(Player& p) {
 
 SoakTable::Ending SoakTable::Claims(Phase& next) {
   const Player* discarder = GetRoundState().discarder;
+  // One claim per discard: the first record that may claim is the only one asked.
   for (Player& q : players_) {
-    if (&q != discarder && CanRon(q)) {
-      winner_ = &q;
-      return Ending::kRon;
-    }
+    if (&q == discarder || !CanRon(q)) continue;
+    if (!q.isComputer) return HumanRon(q, next);
+    winner_ = &q;
+    return Ending::kRon;
   }
   // Only the human is ever offered an open kan; the driver takes it for a computer now and then.
   for (Player& q : players_) {
-    if (OfferKan(q) == 0 && !(q.canOpenKan && Chance(kanChance_))) continue;
+    const int offered = OfferKan(q);
+    if (offered) return HumanClaim(q, next);
+    if (!(q.canOpenKan && Chance(kanChance_))) continue;
     ExecuteOpenKan(q);
     ++stats_.kans;
     turn_ = q.seatIndex;
@@ -243,6 +263,7 @@ SoakTable::Ending SoakTable::Claims(Phase& next) {
        {SetCall{OfferPon, &stats_.pons, "pon"}, SetCall{OfferChi, &stats_.chis, "chi"}}) {
     for (Player& q : players_) {
       if (!call.offer(q)) continue;
+      if (!q.isComputer) return HumanClaim(q, next);
       ++*call.count;
       turn_ = q.seatIndex;
       next = Phase::kDiscard;
@@ -376,6 +397,11 @@ bool SoakTable::CheckPoints(const char* step) {
     return false;
   }
   return true;
+}
+
+void SoakTable::Fail(const std::string& what) {
+  ADD_FAILURE() << Where(what.c_str());
+  failed_ = true;
 }
 
 std::string SoakTable::Where(const char* step) const {

@@ -2,6 +2,8 @@
 // rules' own functions, called in the order the table calls them (deal, draw, tsumo, riichi,
 // discard, ron, kan, pon, chi, replacement draws, exhaustive and abortive draws, settlements,
 // dealer rotation, match end). After every step it checks what must hold throughout a hand.
+// Record 0 may be the human, whose choices the driver makes through the action bar's commands
+// and scripted hand-tile picks.
 #pragma once
 
 #include <array>
@@ -9,6 +11,8 @@
 #include <random>
 #include <string>
 
+#include "mahjong/calls.h"
+#include "mahjong/match_hooks.h"
 #include "mahjong/player.h"
 
 namespace zeq::test {
@@ -30,8 +34,8 @@ struct SoakStats {
 class SoakTable {
  public:
   // `kanChance` in percent: how often a seat that may declare a kan does (the computers never
-  // call one of their own; the table's human would).
-  SoakTable(uint32_t seed, int kanChance);
+  // call one of their own; the table's human would). With `human`, record 0 is the human.
+  SoakTable(uint32_t seed, int kanChance, bool human);
   ~SoakTable();
   SoakTable(const SoakTable&) = delete;
   SoakTable& operator=(const SoakTable&) = delete;
@@ -52,6 +56,18 @@ class SoakTable {
   Ending DeclareOwnKans(Player& p);
   Ending ReplacementDraw(Player& p);
   Ending Claims(Phase& next);
+  Ending ComputerDiscard(Player& p);
+
+  // The human's road (soak_human_seat.cpp): the bar's options, its commands and the picks.
+  void PrepareHumanOptions(Player& h);
+  Ending HumanAfterDraw(Player& h, Phase& next);
+  Ending HumanRiichi(Player& h, Phase& next);
+  bool HumanKan(Player& h);
+  Ending HumanDiscard(Player& h);
+  Ending HumanRon(Player& h, Phase& next);
+  Ending HumanClaim(Player& h, Phase& next);
+  Ending HumanCancel(Player& h, Phase& next);
+  void Fail(const std::string& what);
   bool IsAbortiveDraw() const;
   void SettleHand(Ending ending);
   Player& Mover();
@@ -82,6 +98,14 @@ class SoakTable {
   Player* winner_ = nullptr;
   bool failed_ = false;
   SoakStats stats_;
+  CallPrompt prompt_;
+
+  // Answers the human's hand-tile pick with the slot the driver clicks (1..14, 0 none).
+  struct ScriptedPick : MatchHooks {
+    int PickHandTile() override { return slot; }
+    int slot = 0;
+  };
+  ScriptedPick pick_;
 };
 
 }  // namespace zeq::test

@@ -24,21 +24,24 @@ struct SoakVariant {
   uint32_t word2Set;
   uint32_t word2Clear;
   int kanChance;
+  bool human;  // record 0 is the human, played through the action bar's commands
 };
 
 constexpr SoakVariant kVariants[] = {
-    {"default rules", 0, 0, 0, 0, 0},
-    {"kans, red fives and marked whites", 0, 0, 0x800007, 0, 70},
-    // Swap calls forbidden, kans on an empty wall, riichi after one pon.
-    {"strict calls", 0x400, 0x200, 0x40000, 0, 50},
+    {"default rules", 0, 0, 0, 0, 0, false},
+    {"kans, red fives and marked whites", 0, 0, 0x800007, 0, 70, false},
+    {"a human seat", 0, 0, 0, 0, 60, true},
+    // Swap calls forbidden, kans on an empty wall, riichi after one pon; the human is offered
+    // the nine-terminals draw.
+    {"strict calls", 0x400 | 0x2000, 0x200 | 0xF000, 0x40000, 0, 50, true},
     // Nine terminals end the hand, all-terminal discards pay, no tenpai payments, four wind
     // rounds, busting, settlements by wins and the first-takes-30000 bonus.
     {"long matches", 0x1000 | 0x10000 | 0x8 | 0x100, 0xF000 | 0x70000 | 0x800 | 0xF,
-     0x2000 | 0x1000000 | 0x10, 0x70000F0, 30},
+     0x2000 | 0x1000000 | 0x10, 0x70000F0, 30, false},
 };
 
-constexpr int kSeedsPerVariant = 5;
-constexpr int kHandsPerSeed = 110;  // 4 variants x 5 seeds x 110 = 2200 hands
+constexpr int kSeedsPerVariant = 4;
+constexpr int kHandsPerSeed = 110;  // 5 rule sets x 4 seeds x 110 = 2200 hands
 
 struct SoakCase {
   int variant;
@@ -60,8 +63,8 @@ TEST_P(SoakTest, FourComputersPlayWholeHands) {
   options.working = kDefaultOptionWords;
   options.working[1] = (options.working[1] & ~v.word1Clear) | v.word1Set;
   options.working[2] = (options.working[2] & ~v.word2Clear) | v.word2Set;
-  SetMatchHooks(nullptr);
-  SoakTable table(static_cast<uint32_t>(1 + GetParam().seed + 100 * GetParam().variant), v.kanChance);
+  SoakTable table(static_cast<uint32_t>(1 + GetParam().seed + 100 * GetParam().variant), v.kanChance,
+                  v.human);
   for (int h = 0; h < kHandsPerSeed; ++h) {
     ASSERT_TRUE(table.PlayHand()) << v.name;
   }
