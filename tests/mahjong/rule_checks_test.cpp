@@ -185,8 +185,15 @@ TEST_F(RuleChecksTest, RiichiCandidatesAgreeWithThePositionSearchOnRandomHands) 
   for (int i = 0; i < 150; ++i) {
     p = Player{};
     p.points = 25000;
-    SetTiles(maker.Make(14));
-    if (i % 7 == 0) p.hand[13] |= kTileRedFive;  // flags travel with the candidate discard
+    // Every fifth hand has called a pon this turn, under the riichi-after-one-pon option.
+    const bool pon = i % 5 == 4;
+    Word(2) = pon ? (Word(2) | 0x40000) : (Word(2) & ~0x40000u);
+    SetTiles(maker.Make(pon ? 11 : 14));
+    if (pon) {
+      p.melds[0] = {MeldKind::Pon, {0x101, 0x101, 0x101, 0}};
+      p.justCalled = 1;
+    }
+    if (i % 7 == 0) p.hand[0] |= kTileRedFive;  // flags travel with the candidate discard
     const Candidates expected = CandidatesBySlots(p);
     p.workHand.fill(0);
     const int result = CanDeclareRiichi(p);
