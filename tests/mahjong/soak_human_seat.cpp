@@ -141,9 +141,14 @@ SoakTable::Ending SoakTable::HumanDiscard(Player& h) {
       Fail("a discard without a picked tile");
       return Ending::kNone;
     }
+    // The player mostly clicks the tile a computer would throw (so its hands get somewhere),
+    // now and then any tile; a refused click tries the next one.
+    if (CountDiscards(h) == 0) ChooseCpuAim(h);
+    const int choice = ScoreDiscardsForAim(h);
     std::array<int, kHandSlots> order{};
     std::iota(order.begin(), order.end(), 0);
     std::shuffle(order.begin(), order.begin() + n, rng_);
+    if (Chance(80)) std::swap(*std::find(order.begin(), order.end(), choice), order[0]);
     for (int i = 0; i < n && !discarded; ++i) {
       pick_.slot = order[i] + 1;
       const TileKind kind = KindOf(h.hand[order[i]]);
@@ -165,9 +170,14 @@ SoakTable::Ending SoakTable::HumanDiscard(Player& h) {
 }
 
 SoakTable::Ending SoakTable::HumanRon(Player& h, Phase& next) {
+  const bool wasFuriten = h.furiten != 0;
   PrepareHumanOptions(h);
   // A ron refused as furiten would be paid as a penalty: taken now and then.
   const bool penalty = h.bestYaku[0] < 0;
+  if (wasFuriten && !penalty) {
+    Fail("a ron in furiten was not refused");
+    return Ending::kNone;
+  }
   if (prompt_.flags[kPromptRon] && Chance(penalty ? 10 : 90)) {
     SetWinningTile(h);
     EvaluateWin(h);

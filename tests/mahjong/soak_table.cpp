@@ -281,6 +281,11 @@ void SoakTable::SettleHand(Ending ending) {
     case Ending::kTsumo:
     case Ending::kRon:
       ++(ending == Ending::kTsumo ? stats_.tsumo : stats_.ron);
+      // A computer claims only wins worth points.
+      if (winner_->isComputer && winner_->bestYaku[kYakuWordPoints] <= 0) {
+        Fail("a computer won a hand worth " + std::to_string(winner_->bestYaku[kYakuWordPoints]) + " points");
+        return;
+      }
       SettleWin(*winner_);
       break;
     case Ending::kExhaustive:
