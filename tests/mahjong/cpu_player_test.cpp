@@ -102,7 +102,7 @@ TEST_F(CpuPlayerTest, PersonalityWithoutThePairsBitReachesSevenPairs) {
 struct KeepCase {
   const char* hand;
   CpuAim aim;
-  std::array<int, 7> keep;
+  std::array<int, 8> keep;
   int slot;
 };
 
@@ -112,19 +112,38 @@ TEST_F(CpuPlayerTest, ScorersGiveTheirKeepValues) {
   rs.visibleCounts[KindOrderIndex(Tile("1z"))] = 3;
   const KeepCase cases[] = {
       // Neighbours 5/4, the run 2-3-4 twice over the two 4s (75 each), simples 4, the pair 8 twice.
-      {"2344m 9p 1z", kAimAllSimples, {167, 169, 104, 104, 0, 0, 0}, 5},
+      {"2344m 9p 1z", kAimAllSimples, {167, 169, 104, 104, 0, 0, 0, 0}, 5},
       // The triplet 100 and cleared, the pair 8, a suit neighbour 1, then by visible copies.
-      {"112m 555p 1z", kAimPairs, {13, 14, 4, 108, 108, 100, -3}, 6},
+      {"112m 555p 1z", kAimPairs, {13, 14, 4, 108, 108, 100, -3, 0}, 6},
+      // No neighbour bonus with a terminal, simples 4, honours -12, equal neighbours 5.
+      {"12m 55p 1z", kAimRuns, {0, 4, 9, 9, -12, 0, 0, 0}, 4},
+      // Round wind East, seat wind South, the white dragons: 20 each; the dragon pair 8.
+      {"9m 1z 2z 55z", kAimValueHonours, {0, 20, 20, 28, 28, 0, 0, 0}, 0},
+      // Each target kind's first tile is worth 100 and leaves the row.
+      {"12m 1p 9s 5z", kAimThreeColour, {100, 100, 100, 0, 0, 0, 0, 0}, 4},
+      // Circles +200 and the rest -300; 1-2-3 starts at a terminal, so no run bonus.
+      {"5m 123p 1z", kAimFullFlush, {-300, 208, 209, 209, -300, 0, 0, 0}, 4},
+      // Pairs 200 and cleared, the first of three equal tiles -1000, then by visible copies.
+      {"1122m 555p 9s", kAimSevenPairs, {210, 210, 205, 205, -790, 210, 10, 10}, 4},
   };
   for (const KeepCase& c : cases) {
     SCOPED_TRACE(c.hand);
     Player& p = Cpu();
     SetHand(p, c.hand);
     p.cpuAim = c.aim;
+    p.aimSuit = 2;
+    for (int k = 0; k < 9; ++k)
+      p.threeColourTargets[k] = static_cast<int32_t>(kTileKindOrder[(k / 3) * 9 + k % 3]);
     EXPECT_EQ(ScoreDiscardsForAim(p), c.slot);
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(p.keepValues[i], c.keep[i]) << "slot " << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(p.keepValues[i], c.keep[i]) << "slot " << i;
     EXPECT_EQ(p.lowestKeepValue, c.keep[c.slot]);
   }
+  // Without the seat wind's bonus the South wind ties the 9 characters and, higher, goes.
+  Player& p = Cpu();
+  p.seatWind = 4;
+  SetHand(p, "9m 1z 2z 55z");
+  p.cpuAim = kAimValueHonours;
+  EXPECT_EQ(ScoreDiscardsForAim(p), 2);
 }
 
 TEST_F(CpuPlayerTest, TiesGoToTheHighestSlotOfTheSortedHand) {
