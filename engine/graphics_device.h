@@ -130,9 +130,9 @@ class GraphicsDevice {
   bool quitRequested = false;
 
  private:
-  struct QuadSpec;
-  int DrawQuadSpec(const QuadSpec& spec);
-  void DrawTiledPicture(const QuadSpec& spec);
+  struct QuadPlacement;
+  int DrawPlacedQuad(const QuadPlacement& quad);
+  void DrawTiledPicture(const QuadPlacement& quad);
   void ClearBlackFrame();
   void DropResources();
   // SetupDeviceState, then RestoreResources.

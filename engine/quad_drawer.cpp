@@ -33,8 +33,8 @@ RectF ToFloat(const RectI32& r) {
 }  // namespace
 
 // One quad of the family, whatever form its arguments came in.
-struct GraphicsDevice::QuadSpec {
-  QuadSpec(const TextureEntry* picture_, const RectF& source_, const RectF& destination_, uint32_t colour_,
+struct GraphicsDevice::QuadPlacement {
+  QuadPlacement(const TextureEntry* picture_, const RectF& source_, const RectF& destination_, uint32_t colour_,
            int angle_, int scaleXPercent, int scaleYPercent, bool partsByTilePosition_)
       : picture(picture_),
         source(source_),
@@ -83,28 +83,28 @@ void PlaceCorners(const GraphicsDevice& g, float pivotX, float pivotY, const flo
 
 }  // namespace
 
-int GraphicsDevice::DrawQuadSpec(const QuadSpec& spec) {
-  const TextureEntry* picture = spec.picture;
+int GraphicsDevice::DrawPlacedQuad(const QuadPlacement& quad) {
+  const TextureEntry* picture = quad.picture;
   if (picture == nullptr || picture->tiles.empty()) return 1;
   if (picture->tiles.size() > 1) {
-    DrawTiledPicture(spec);
+    DrawTiledPicture(quad);
     return 1;
   }
   if (!quadVertexBuffer || device == nullptr) return 0;
-  const RectF& d = spec.destination;
-  const float pivotX = spec.fixedPivot ? 511.5f : (d.left + d.right) / 2;
-  const float pivotY = spec.fixedPivot ? 383.5f : (d.top + d.bottom) / 2;
+  const RectF& d = quad.destination;
+  const float pivotX = quad.fixedPivot ? 511.5f : (d.left + d.right) / 2;
+  const float pivotY = quad.fixedPivot ? 383.5f : (d.top + d.bottom) / 2;
   const float xs[4] = {d.left, d.right, d.left, d.right};
   const float ys[4] = {d.top, d.top, d.bottom, d.bottom};
   auto* v = quadVertexBuffer->LockAs<platform::ScreenVertex>();
-  PlaceCorners(*this, pivotX, pivotY, xs, ys, spec.scaleX, spec.scaleY, spec.angle, v);
+  PlaceCorners(*this, pivotX, pivotY, xs, ys, quad.scaleX, quad.scaleY, quad.angle, v);
   const TextureTile& tile = picture->tiles[0];
   const float tw = static_cast<float>(std::max(tile.width, 1)),
               th = static_cast<float>(std::max(tile.height, 1));
-  const float us[4] = {spec.source.left, spec.source.right, spec.source.left, spec.source.right};
-  const float vs[4] = {spec.source.top, spec.source.top, spec.source.bottom, spec.source.bottom};
+  const float us[4] = {quad.source.left, quad.source.right, quad.source.left, quad.source.right};
+  const float vs[4] = {quad.source.top, quad.source.top, quad.source.bottom, quad.source.bottom};
   for (int i = 0; i < 4; ++i) {
-    v[i].diffuse = spec.colour;
+    v[i].diffuse = quad.colour;
     v[i].u = us[i] / tw;
     v[i].v = vs[i] / th;
   }
@@ -165,12 +165,12 @@ AxisPart PlaceAxis(int tiles, int index, int tileSize, int textureSize, float so
 
 }  // namespace
 
-void GraphicsDevice::DrawTiledPicture(const QuadSpec& spec) {
+void GraphicsDevice::DrawTiledPicture(const QuadPlacement& quad) {
   if (device == nullptr) return;
-  const TextureEntry& picture = *spec.picture;
-  const RectF& d = spec.destination;
-  const float pivotX = spec.fixedPivot ? 511.5f : (d.left + d.right) / 2;
-  const float pivotY = spec.fixedPivot ? 383.5f : (d.top + d.bottom) / 2;
+  const TextureEntry& picture = *quad.picture;
+  const RectF& d = quad.destination;
+  const float pivotX = quad.fixedPivot ? 511.5f : (d.left + d.right) / 2;
+  const float pivotY = quad.fixedPivot ? 383.5f : (d.top + d.bottom) / 2;
   float runningY = 0;
   for (uint32_t ty = 0; ty < picture.tilesDown; ++ty) {
     float runningX = 0;
@@ -180,22 +180,22 @@ void GraphicsDevice::DrawTiledPicture(const QuadSpec& spec) {
       if (index >= picture.tiles.size()) return;
       const TextureTile& tile = picture.tiles[index];
       const AxisPart x = PlaceAxis(static_cast<int>(picture.tilesAcross), static_cast<int>(tx),
-                                   picture.tileWidth, tile.width, spec.source.left, spec.source.right, d.left,
-                                   d.right, runningX, spec.partsByTilePosition);
+                                   picture.tileWidth, tile.width, quad.source.left, quad.source.right, d.left,
+                                   d.right, runningX, quad.partsByTilePosition);
       const AxisPart y = PlaceAxis(static_cast<int>(picture.tilesDown), static_cast<int>(ty),
-                                   picture.tileHeight, tile.height, spec.source.top, spec.source.bottom,
-                                   d.top, d.bottom, runningY, spec.partsByTilePosition);
+                                   picture.tileHeight, tile.height, quad.source.top, quad.source.bottom,
+                                   d.top, d.bottom, runningY, quad.partsByTilePosition);
       if (x.empty || y.empty) continue;
       runningX += x.size;
       rowHeight = y.size;
       const float xs[4] = {x.screenNear, x.screenFar, x.screenNear, x.screenFar};
       const float ys[4] = {y.screenNear, y.screenNear, y.screenFar, y.screenFar};
       platform::ScreenVertex v[4];
-      PlaceCorners(*this, pivotX, pivotY, xs, ys, spec.scaleX, spec.scaleY, spec.angle, v);
+      PlaceCorners(*this, pivotX, pivotY, xs, ys, quad.scaleX, quad.scaleY, quad.angle, v);
       const float us[4] = {x.texNear, x.texFar, x.texNear, x.texFar};
       const float vs[4] = {y.texNear, y.texNear, y.texFar, y.texFar};
       for (int i = 0; i < 4; ++i) {
-        v[i].diffuse = spec.colour;
+        v[i].diffuse = quad.colour;
         v[i].u = us[i];
         v[i].v = vs[i];
       }
@@ -208,7 +208,7 @@ void GraphicsDevice::DrawTiledPicture(const QuadSpec& spec) {
 
 int GraphicsDevice::DrawSprite(const TextureEntry* picture, const RectF& source, const RectF& destination,
                                float alpha, int angle, int scaleXPercent, int scaleYPercent) {
-  return DrawQuadSpec(QuadSpec(picture, source, destination, WhiteWithAlpha(alpha), angle, scaleXPercent,
+  return DrawPlacedQuad(QuadPlacement(picture, source, destination, WhiteWithAlpha(alpha), angle, scaleXPercent,
                                scaleYPercent, false));
 }
 
@@ -222,29 +222,29 @@ int GraphicsDevice::DrawSpritePercent(const TextureEntry* picture, const RectF& 
 int GraphicsDevice::DrawSpriteColored(const TextureEntry* picture, const RectF& source,
                                       const RectF& destination, uint32_t colour, int angle, int scaleXPercent,
                                       int scaleYPercent) {
-  return DrawQuadSpec(
-      QuadSpec(picture, source, destination, colour, angle, scaleXPercent, scaleYPercent, true));
+  return DrawPlacedQuad(
+      QuadPlacement(picture, source, destination, colour, angle, scaleXPercent, scaleYPercent, true));
 }
 
 int GraphicsDevice::DrawQuad(const TextureEntry* picture, const QuadParams& params) {
   // The low 16 bits are the percent; a negative value also selects the fixed pivot, on tiled
   // pictures as on single ones.
   const auto percent = static_cast<uint16_t>(params.alphaPercent & 0xFFFF);
-  QuadSpec spec(picture, ToFloat(params.source), ToFloat(params.destination),
+  QuadPlacement quad(picture, ToFloat(params.source), ToFloat(params.destination),
                 WhiteWithAlpha(static_cast<float>(percent) * 0.01f), params.angle, params.scaleXPercent,
                 params.scaleYPercent, true);
-  spec.fixedPivot = params.alphaPercent < 0;
-  return DrawQuadSpec(spec);
+  quad.fixedPivot = params.alphaPercent < 0;
+  return DrawPlacedQuad(quad);
 }
 
 int GraphicsDevice::DrawAnimationCel(const TextureEntry* picture, const CelQuadParams& params) {
   const uint32_t colour = params.alphaPercent >= 100
                               ? 0xFFFFFFFFu
                               : WhiteWithAlpha(static_cast<float>(params.alphaPercent) * 0.01f);
-  QuadSpec spec(picture, ToFloat(params.source), ToFloat(params.destination), colour, params.angle, 100, 100,
+  QuadPlacement quad(picture, ToFloat(params.source), ToFloat(params.destination), colour, params.angle, 100, 100,
                 true);
-  spec.scaleX = spec.scaleY = params.scale;
-  return DrawQuadSpec(spec);
+  quad.scaleX = quad.scaleY = params.scale;
+  return DrawPlacedQuad(quad);
 }
 
 int GraphicsDevice::FillRect(const RectF& destination, int alphaPercent, uint32_t colour) {

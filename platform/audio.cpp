@@ -49,17 +49,17 @@ bool DrainStream(SDL_AudioStream* stream, std::vector<int16_t>* out) {
   }
 }
 
-bool ConvertToDeviceFormat(const SDL_AudioSpec& spec, const Uint8* pcm, Uint32 length,
+bool ConvertToDeviceFormat(const SDL_AudioSpec& wavFormat, const Uint8* pcm, Uint32 length,
                            std::vector<int16_t>* out) {
   SDL_AudioStream* stream =
-      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kAudioChannels, kAudioRate);
+      SDL_NewAudioStream(wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, kAudioChannels, kAudioRate);
   if (stream == nullptr) return false;
   // The resampler loses samples when it is handed a long buffer at once, so the sound goes in
   // at most 256 frames at a time (fewer for low rates, so that no piece grows into a huge
   // output), and what comes out is taken as it comes.
-  const Uint32 frameBytes = std::max<Uint32>(SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels, 1);
+  const Uint32 frameBytes = std::max<Uint32>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels, 1);
   const Uint32 pieceFrames =
-      static_cast<Uint32>(std::clamp<int64_t>(int64_t{256} * spec.freq / kAudioRate, 1, 256));
+      static_cast<Uint32>(std::clamp<int64_t>(int64_t{256} * wavFormat.freq / kAudioRate, 1, 256));
   const Uint32 pieceBytes = frameBytes * pieceFrames;
   bool ok = true;
   for (Uint32 at = 0; ok && at < length; at += pieceBytes) {
@@ -85,14 +85,14 @@ std::shared_ptr<const SoundClip> DecodeWav(std::span<const uint8_t> image) {
   }
   SDL_RWops* input = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
   if (input == nullptr) return nullptr;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavFormat{};
   Uint8* pcm = nullptr;
   Uint32 pcmLength = 0;
-  if (SDL_LoadWAV_RW(input, 1, &spec, &pcm, &pcmLength) == nullptr) return nullptr;
+  if (SDL_LoadWAV_RW(input, 1, &wavFormat, &pcm, &pcmLength) == nullptr) return nullptr;
 
-  const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels;
   const uint64_t inputFrames = frameBytes > 0 ? pcmLength / frameBytes : 0;
-  if (spec.freq < kMinWavRate || inputFrames * kAudioRate / static_cast<uint64_t>(spec.freq) >
+  if (wavFormat.freq < kMinWavRate || inputFrames * kAudioRate / static_cast<uint64_t>(wavFormat.freq) >
                                      static_cast<uint64_t>(kMaxClipSeconds) * kAudioRate) {
     SDL_FreeWAV(pcm);
     return nullptr;
@@ -100,9 +100,9 @@ std::shared_ptr<const SoundClip> DecodeWav(std::span<const uint8_t> image) {
 
   auto clip = std::make_shared<SoundClip>();
   clip->samples.reserve(
-      static_cast<size_t>(inputFrames * kAudioRate / static_cast<uint64_t>(spec.freq) + 1024) *
+      static_cast<size_t>(inputFrames * kAudioRate / static_cast<uint64_t>(wavFormat.freq) + 1024) *
       kAudioChannels);
-  bool ok = ConvertToDeviceFormat(spec, pcm, pcmLength, &clip->samples);
+  bool ok = ConvertToDeviceFormat(wavFormat, pcm, pcmLength, &clip->samples);
   SDL_FreeWAV(pcm);
   if (!ok) return nullptr;
   // A converter may leave half a frame; the mixer works in whole frames.
