@@ -34,8 +34,8 @@ RectF ToFloat(const RectI32& r) {
 
 // One quad of the family, whatever form its arguments came in.
 struct GraphicsDevice::QuadPlacement {
-  QuadPlacement(const TextureEntry* picture_, const RectF& source_, const RectF& destination_, uint32_t colour_,
-           int angle_, int scaleXPercent, int scaleYPercent, bool partsByTilePosition_)
+  QuadPlacement(const TextureEntry* picture_, const RectF& source_, const RectF& destination_,
+                uint32_t colour_, int angle_, int scaleXPercent, int scaleYPercent, bool partsByTilePosition_)
       : picture(picture_),
         source(source_),
         destination(destination_),
@@ -208,8 +208,8 @@ void GraphicsDevice::DrawTiledPicture(const QuadPlacement& quad) {
 
 int GraphicsDevice::DrawSprite(const TextureEntry* picture, const RectF& source, const RectF& destination,
                                float alpha, int angle, int scaleXPercent, int scaleYPercent) {
-  return DrawPlacedQuad(QuadPlacement(picture, source, destination, WhiteWithAlpha(alpha), angle, scaleXPercent,
-                               scaleYPercent, false));
+  return DrawPlacedQuad(QuadPlacement(picture, source, destination, WhiteWithAlpha(alpha), angle,
+                                      scaleXPercent, scaleYPercent, false));
 }
 
 int GraphicsDevice::DrawSpritePercent(const TextureEntry* picture, const RectF& source,
@@ -231,8 +231,8 @@ int GraphicsDevice::DrawQuad(const TextureEntry* picture, const QuadParams& para
   // pictures as on single ones.
   const auto percent = static_cast<uint16_t>(params.alphaPercent & 0xFFFF);
   QuadPlacement quad(picture, ToFloat(params.source), ToFloat(params.destination),
-                WhiteWithAlpha(static_cast<float>(percent) * 0.01f), params.angle, params.scaleXPercent,
-                params.scaleYPercent, true);
+                     WhiteWithAlpha(static_cast<float>(percent) * 0.01f), params.angle, params.scaleXPercent,
+                     params.scaleYPercent, true);
   quad.fixedPivot = params.alphaPercent < 0;
   return DrawPlacedQuad(quad);
 }
@@ -241,8 +241,8 @@ int GraphicsDevice::DrawAnimationCel(const TextureEntry* picture, const CelQuadP
   const uint32_t colour = params.alphaPercent >= 100
                               ? 0xFFFFFFFFu
                               : WhiteWithAlpha(static_cast<float>(params.alphaPercent) * 0.01f);
-  QuadPlacement quad(picture, ToFloat(params.source), ToFloat(params.destination), colour, params.angle, 100, 100,
-                true);
+  QuadPlacement quad(picture, ToFloat(params.source), ToFloat(params.destination), colour, params.angle, 100,
+                     100, true);
   quad.scaleX = quad.scaleY = params.scale;
   return DrawPlacedQuad(quad);
 }

@@ -51,8 +51,8 @@ bool DrainStream(SDL_AudioStream* stream, std::vector<int16_t>* out) {
 
 bool ConvertToDeviceFormat(const SDL_AudioSpec& wavFormat, const Uint8* pcm, Uint32 length,
                            std::vector<int16_t>* out) {
-  SDL_AudioStream* stream =
-      SDL_NewAudioStream(wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, kAudioChannels, kAudioRate);
+  SDL_AudioStream* stream = SDL_NewAudioStream(wavFormat.format, wavFormat.channels, wavFormat.freq,
+                                               AUDIO_S16SYS, kAudioChannels, kAudioRate);
   if (stream == nullptr) return false;
   // The resampler loses samples when it is handed a long buffer at once, so the sound goes in
   // at most 256 frames at a time (fewer for low rates, so that no piece grows into a huge
@@ -93,7 +93,7 @@ std::shared_ptr<const SoundClip> DecodeWav(std::span<const uint8_t> image) {
   const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels;
   const uint64_t inputFrames = frameBytes > 0 ? pcmLength / frameBytes : 0;
   if (wavFormat.freq < kMinWavRate || inputFrames * kAudioRate / static_cast<uint64_t>(wavFormat.freq) >
-                                     static_cast<uint64_t>(kMaxClipSeconds) * kAudioRate) {
+                                          static_cast<uint64_t>(kMaxClipSeconds) * kAudioRate) {
     SDL_FreeWAV(pcm);
     return nullptr;
   }
