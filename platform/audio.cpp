@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/byte_reader.h"
+
 namespace zeq::platform {
 namespace {
 
@@ -71,6 +73,23 @@ bool ConvertToDeviceFormat(const SDL_AudioSpec& wavFormat, const Uint8* pcm, Uin
   return ok;
 }
 
+// SDL allocates each chunk's declared length before it reads the chunk, and then takes a data
+// chunk cut short as a shorter sound: a 54-byte file that claims 4 GB of samples asks for 4 GB.
+// So every chunk up to and including the samples must lie within the file. Chunks are padded
+// to an even length.
+bool ChunksFitInFile(std::span<const uint8_t> image) {
+  ByteReader in(image);
+  in.Skip(12);  // "RIFF", the RIFF length, "WAVE"
+  while (in.Ok()) {
+    const auto id = in.FixedStringView(4);
+    const uint32_t length = in.U32();
+    if (!in.Has(length)) return false;
+    if (id == "data") return true;
+    in.Skip(uint64_t{length} + (length & 1));
+  }
+  return false;
+}
+
 void FeedDevice(void* userdata, Uint8* stream, int length) {
   auto* mixer = static_cast<AudioMixer*>(userdata);
   mixer->Mix(reinterpret_cast<int16_t*>(stream),
@@ -83,6 +102,7 @@ std::shared_ptr<const SoundClip> DecodeWav(std::span<const uint8_t> image) {
   if (image.empty() || image.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
     return nullptr;
   }
+  if (!ChunksFitInFile(image)) return nullptr;
   SDL_RWops* input = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
   if (input == nullptr) return nullptr;
   SDL_AudioSpec wavFormat{};
@@ -92,8 +112,9 @@ std::shared_ptr<const SoundClip> DecodeWav(std::span<const uint8_t> image) {
 
   const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels;
   const uint64_t inputFrames = frameBytes > 0 ? pcmLength / frameBytes : 0;
-  if (wavFormat.freq < kMinWavRate || inputFrames * kAudioRate / static_cast<uint64_t>(wavFormat.freq) >
-                                          static_cast<uint64_t>(kMaxClipSeconds) * kAudioRate) {
+  if (wavFormat.freq < kMinWavRate || wavFormat.freq > kMaxWavRate ||
+      inputFrames * kAudioRate / static_cast<uint64_t>(wavFormat.freq) >
+          static_cast<uint64_t>(kMaxClipSeconds) * kAudioRate) {
     SDL_FreeWAV(pcm);
     return nullptr;
   }

@@ -22,10 +22,13 @@ struct SoundClip {
   size_t FrameCount() const { return samples.size() / kAudioChannels; }
 };
 
-// The longest sound and the lowest sample rate DecodeWav accepts. Converting a tiny file of a
-// very low rate would otherwise ask for gigabytes; no sound effect comes near either bound.
+// The longest sound and the lowest and highest sample rates DecodeWav accepts. Converting a tiny
+// file of a very low rate would otherwise ask for gigabytes, and SDL's resampler sizes its
+// buffers in int arithmetic that overflows for rates of a few MHz; no sound effect comes near
+// any of these bounds.
 constexpr int kMaxClipSeconds = 180;
 constexpr int kMinWavRate = 1000;
+constexpr int kMaxWavRate = 384000;
 
 // Decodes a WAV file image (any format SDL reads) and converts it to the device format.
 // nullptr when the image is not a WAV that SDL can read, or lies outside those bounds.

@@ -58,12 +58,17 @@ TEST(DecodeWav, RejectsWhatIsNoWav) {
   notRiff[0] = 'X';
   std::vector<uint8_t> zeroChannels = EncodeWav(samples, kAudioRate, 2);
   zeroChannels[22] = 0;
-  // A few hundred bytes at 1 Hz would convert to minutes of sound; four minutes at 8 kHz is
-  // longer than any sound effect.
+  // A few hundred bytes at 1 Hz would convert to minutes of sound; SDL's resampler cannot size
+  // its buffers for 5.8 MHz; four minutes at 8 kHz is longer than any sound effect.
   const std::vector<uint8_t> oneHertz = EncodeWav(std::vector<int16_t>(400, 5), 1, 2);
+  const std::vector<uint8_t> sixMegahertz = EncodeWav(samples, 5811268, 2);
   const std::vector<uint8_t> fourMinutes = EncodeWav(std::vector<int16_t>(8000 * 240, 5), 8000, 1);
-  for (const auto& image :
-       {std::vector<uint8_t>{}, truncated, notRiff, zeroChannels, oneHertz, fourMinutes}) {
+  // A data chunk that claims 4 GB in a file of a few hundred bytes: SDL would allocate the
+  // claim and play what is there.
+  std::vector<uint8_t> dataPastEnd = EncodeWav(samples, kAudioRate, 2);
+  dataPastEnd[40] = 0x10, dataPastEnd[41] = 0x03, dataPastEnd[42] = 0x18, dataPastEnd[43] = 0xFC;
+  for (const auto& image : {std::vector<uint8_t>{}, truncated, notRiff, zeroChannels, oneHertz, sixMegahertz,
+                            fourMinutes, dataPastEnd}) {
     EXPECT_EQ(DecodeWav(image), nullptr) << "size " << image.size();
   }
 }
