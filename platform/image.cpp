@@ -5,12 +5,31 @@
 
 #include <cstring>
 
+#include "platform/byte_reader.h"
+
 namespace zeq::platform {
 
 namespace {
 
 bool IsAcceptableSize(long long w, long long h) {
   return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide;
+}
+
+// Deflate never packs more than 1032 bytes into one.
+constexpr uint64_t kMaxDeflateRatio = 1032;
+
+// The fewest bytes a PNG of this size can hold its pixel rows in: each row is a filter byte
+// and its packed samples (bit depth and colour type from the IHDR, which libpng has checked to
+// come first), deflated at best by kMaxDeflateRatio.
+uint64_t MinimumPngSize(const uint8_t* data, size_t size, uint64_t width, uint64_t height) {
+  ByteReader in(data, size);
+  in.Seek(24);
+  const uint8_t bitDepth = in.U8();
+  const uint8_t colourType = in.U8();
+  constexpr uint64_t kChannels[7] = {1, 1, 3, 1, 2, 1, 4};
+  const uint64_t channels = colourType < 7 ? kChannels[colourType] : 1;
+  const uint64_t rowBytes = 1 + (width * channels * bitDepth + 7) / 8;
+  return rowBytes * height / kMaxDeflateRatio;
 }
 
 }  // namespace
@@ -23,7 +42,9 @@ std::optional<Image> DecodePng(const uint8_t* data, size_t size) {
   std::memset(&png, 0, sizeof png);
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&png, data, size)) return std::nullopt;
-  if (!IsAcceptableSize(png.width, png.height)) {
+  // The picture is allocated whole before its rows are read: a header claiming 16384 x 16384
+  // must come with the data for it, or a 70-byte file takes a gigabyte.
+  if (!IsAcceptableSize(png.width, png.height) || size < MinimumPngSize(data, size, png.width, png.height)) {
     png_image_free(&png);
     return std::nullopt;
   }
@@ -37,16 +58,24 @@ std::optional<Image> DecodePng(const uint8_t* data, size_t size) {
 }
 
 std::optional<Image> DecodeBmp(const uint8_t* data, size_t size) {
-  if (data == nullptr || size < 26 || data[0] != 'B' || data[1] != 'M') return std::nullopt;
+  if (data == nullptr || size < 2 || data[0] != 'B' || data[1] != 'M') return std::nullopt;
   // SDL allocates the whole picture before it notices a short file, so the declared size is
-  // checked here first.
-  int32_t w = 0, h = 0;
-  std::memcpy(&w, data + 18, 4);
-  std::memcpy(&h, data + 22, 4);
-  w = static_cast<int32_t>(SDL_SwapLE32(static_cast<uint32_t>(w)));
-  h = static_cast<int32_t>(SDL_SwapLE32(static_cast<uint32_t>(h)));
+  // checked here first: within the side limit, and for pictures stored row by row (all but the
+  // run-length kinds 1 and 2), with the rows inside the file.
+  ByteReader in(data, size);
+  in.Seek(18);
+  const int32_t w = in.I32();
+  const int32_t h = in.I32();
+  in.Skip(2);  // planes
+  const uint16_t bitsPerPixel = in.U16();
+  const uint32_t compression = in.U32();
   const long long absH = h < 0 ? -static_cast<long long>(h) : h;
-  if (!IsAcceptableSize(w, absH)) return std::nullopt;
+  if (!in.Ok() || !IsAcceptableSize(w, absH)) return std::nullopt;
+  if (compression != 1 && compression != 2) {
+    const uint64_t rowBytes = (uint64_t{static_cast<uint32_t>(w)} * bitsPerPixel + 7) / 8;
+    const uint64_t stride = (rowBytes + 3) / 4 * 4;
+    if (stride * (static_cast<uint64_t>(absH) - 1) + rowBytes > size) return std::nullopt;
+  }
 
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (rw == nullptr) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "platform/image.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstring>
 
@@ -99,6 +100,28 @@ TEST(ImageTest, DamagedAndOversizedFilesAreRefused) {
   }
   EXPECT_FALSE(DecodeImage(nullptr, 10).has_value());
   EXPECT_TRUE(EncodePng(Image{}).empty());
+}
+
+// The peak resident size of this process in MB (ctest runs each test in a process of its own).
+long PeakResidentMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+TEST(ImageTest, HeadersWithoutTheirRowsAreRefusedBeforeThePictureIsAllocated) {
+  // 16384 x 16384 with a few bytes of rows: allocating first would take a gigabyte per copy.
+  std::vector<uint8_t> png = WithPngWidth(EncodePng(Checker()), kMaxImageSide);
+  const uint8_t heightBe[4] = {0, 0, 0x40, 0};
+  std::memcpy(&png[20], heightBe, 4);
+  png = WithPngWidth(png, kMaxImageSide);  // fixes the checksum over the new height too
+  std::vector<uint8_t> bmp = SmallBmp(kMaxImageSide);
+  std::memcpy(&bmp[18], &kMaxImageSide, 4);
+  const long before = PeakResidentMegabytes();
+  for (const std::vector<uint8_t>* bytes : {&png, &bmp}) {
+    EXPECT_FALSE(DecodeImage(bytes->data(), bytes->size()).has_value()) << bytes->size();
+  }
+  EXPECT_LT(PeakResidentMegabytes() - before, 256);
 }
 
 }  // namespace
