@@ -61,6 +61,19 @@ struct BenchRound {
   }
 };
 
+// Arg 0 of the evaluation benchmarks: the special yaku ids the seat holds. 0 none, 1 three as a
+// character holds them (naked wait, last copy of the winning tile, three nines and a five),
+// 2 every id (the bound of what the characters' hands can cost).
+void HoldSpecialIds(Player& p, int64_t which) {
+  p.specialYaku = {};
+  if (which == 1) {
+    p.specialYaku[0] = (1u << 0) | (1u << 23);
+    p.specialYaku[2] = 1u << (73 - 56);
+  } else if (which == 2) {
+    p.specialYaku = {0x0FFFFFFF, 0x0FFFFFFF, 0x0FFFFFFF, 0x0FFFFFFF, 0};
+  }
+}
+
 void DealSelfDrawn(Player& p, const std::array<TileCode, kHandSlots>& hand) {
   p.hand = hand;
   p.canTsumo = 1;
@@ -86,6 +99,7 @@ void BM_EvaluateWinCompleteHands(benchmark::State& state) {
     std::swap(h[rng() % 13], h[13]);  // any tile may be the drawn one
   }
   Player& p = round.players[1];
+  HoldSpecialIds(p, state.range(0));
   size_t i = 0;
   for (auto _ : state) {
     DealSelfDrawn(p, hands[i++ % hands.size()]);
@@ -93,7 +107,7 @@ void BM_EvaluateWinCompleteHands(benchmark::State& state) {
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
-BENCHMARK(BM_EvaluateWinCompleteHands);
+BENCHMARK(BM_EvaluateWinCompleteHands)->Arg(0)->Arg(1)->Arg(2);
 
 // A waiting hand (a complete hand less one tile) offered each of the 34 kinds as a discard,
 // as the claims after every discard ask it.
@@ -107,6 +121,7 @@ void BM_EvaluateWinTenpaiEveryKind(benchmark::State& state) {
     h[13] = 0;
   }
   Player& p = round.players[1];
+  HoldSpecialIds(p, state.range(0));
   GetRoundState().discarder = &round.players[0];
   size_t i = 0;
   for (auto _ : state) {
@@ -118,7 +133,7 @@ void BM_EvaluateWinTenpaiEveryKind(benchmark::State& state) {
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kTileKindCount);
 }
-BENCHMARK(BM_EvaluateWinTenpaiEveryKind);
+BENCHMARK(BM_EvaluateWinTenpaiEveryKind)->Arg(0)->Arg(1)->Arg(2);
 
 // Waiting hands won by ron on each of their waits: every reading of a complete hand, with the
 // furiten test of a ron.
@@ -126,6 +141,7 @@ void BM_EvaluateWinOnEveryWait(benchmark::State& state) {
   BenchRound round;
   std::mt19937 rng(5);
   Player& p = round.players[1];
+  HoldSpecialIds(p, state.range(0));
   GetRoundState().discarder = &round.players[0];
   struct Win {
     std::array<TileCode, kHandSlots> hand;
@@ -149,7 +165,7 @@ void BM_EvaluateWinOnEveryWait(benchmark::State& state) {
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
-BENCHMARK(BM_EvaluateWinOnEveryWait);
+BENCHMARK(BM_EvaluateWinOnEveryWait)->Arg(0)->Arg(1)->Arg(2);
 
 // The yaku-on-every-wait rule on complete hands won by self-draw.
 void BM_HasYakuOnEveryWait(benchmark::State& state) {
