@@ -201,6 +201,8 @@ const SpecialCase kCases[] = {
     {"full flush totalling 86", 56, false, 93, 0, "", "234456678m999m77m", nullptr},
     {"single-suit total of 88", 70, false, 108, 1, "", "234456678m999m88m", nullptr},
     {"single-suit total of 86", 70, false, 108, 0, "", "234456678m999m77m", nullptr},
+    {"a kan's fourth tile counts in the total", 70, false, 108, 1, "k9999m", "333m345m456m8m", "8m"},
+    {"a pon has no fourth tile", 70, false, 108, 0, "p999m", "333m345m456m8m", "8m"},
     {"odd full flush", 57, false, 94, 3, "p111m p333m", "555m777m9m", "9m"},
     {"full flush with an eight", 57, false, 94, 0, "p111m p333m", "555m888m9m", "9m"},
     {"ones in every set", 68, false, 106, 6, "", "123m123p111s111z55z", nullptr},
