@@ -1,6 +1,8 @@
 #include "engine/x_model.h"
 
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/archive.h"
 #include "engine/game_options.h"
@@ -63,16 +65,19 @@ class ModelLoader {
     return true;
   }
 
+  // Each record's keys go to the first frame of its name. The frames are indexed once: a file
+  // of many frames and many animations must not cost frames x animations name comparisons.
   void BindAnimations() {
+    std::unordered_map<std::string_view, XFrame*> framesByName;
+    for (const auto& frame : model_.frames) framesByName.emplace(frame->name, frame.get());
     for (AnimationRecord& record : records_) {
-      for (const auto& frame : model_.frames) {
-        if (frame->name != record.frameName) continue;
-        auto append = [](auto& to, auto& from) { to.insert(to.end(), from.begin(), from.end()); };
-        append(frame->rotationKeys, record.rotationKeys);
-        append(frame->scaleKeys, record.scaleKeys);
-        append(frame->positionKeys, record.positionKeys);
-        break;
-      }
+      const auto found = framesByName.find(record.frameName);
+      if (found == framesByName.end()) continue;
+      XFrame* frame = found->second;
+      auto append = [](auto& to, auto& from) { to.insert(to.end(), from.begin(), from.end()); };
+      append(frame->rotationKeys, record.rotationKeys);
+      append(frame->scaleKeys, record.scaleKeys);
+      append(frame->positionKeys, record.positionKeys);
     }
     records_.clear();
   }

@@ -126,6 +126,32 @@ TEST_F(XModelTest, AnimatedModelTakesTheFirstKeysAndIgnoresFrameMatrices) {
   ExpectMatrixNear(scene_.Device().GetTransform(platform::TransformKind::kWorld), expected);
 }
 
+// Many frames and many animations of names no frame has: binding looks each name up once,
+// where comparing every record with every frame would hang the loader for seconds.
+TEST_F(XModelTest, AnimationsBindToTheFirstFrameOfTheirNameAmongMany) {
+  tools::XWriter w;
+  w.AddHeader();
+  w.AddMesh(Square("bounds", 1));
+  for (const char* name : {"Twin", "Twin"}) {
+    w.BeginFrame(name);
+    w.EndFrame();
+  }
+  std::string frames, references;
+  for (int i = 0; i < 20000; ++i) frames += "Frame{}";
+  for (int i = 0; i < 20000; ++i) references += "{Nowhere}";
+  w.AddText(frames);
+  w.AddText("Animation{" + references + "}");
+  platform::XAnimationKey position;
+  position.type = platform::XAnimationKey::kPosition;
+  position.keys = {{0, {4, 5, 6}}};
+  w.AddAnimationSet("Set", {{"Twin", {position}}});
+  XModel* model = Load(w.Finish());
+  ASSERT_EQ(result_, 1);
+  ASSERT_EQ(model->frames.size(), 20003u);
+  EXPECT_EQ(model->frames[1]->positionKeys.size(), 1u);
+  EXPECT_TRUE(model->frames[2]->positionKeys.empty());
+}
+
 TEST_F(XModelTest, RotationAndOrientationDropTheHierarchysTranslation) {
   XModel* model = Load(FrameChainFile(false));
   ASSERT_EQ(result_, 1);
