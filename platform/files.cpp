@@ -9,6 +9,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/cp932.h"
+
 namespace zeq::platform {
 namespace {
 
@@ -61,8 +63,9 @@ std::string_view BareFileName(std::string_view path) {
     const auto byte = static_cast<unsigned char>(path[i]);
     if (byte == '/' || byte == '\\') {
       start = i + 1;
-    } else if ((byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC)) {
-      ++i;  // a CP932 lead byte: the next byte belongs to the same character
+    } else if (IsCp932LeadByte(byte) && i + 1 < path.size() &&
+               IsCp932TrailByte(static_cast<uint8_t>(path[i + 1]))) {
+      ++i;  // a CP932 character: its trail byte may be 0x5C, but never '/'
     }
   }
   const std::string_view bare = path.substr(start);

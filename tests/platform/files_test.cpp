@@ -31,6 +31,9 @@ TEST(BareFileNameTest, KeepsTheLastComponentOnly) {
       // 0x95 0x5C is one CP932 character whose second byte is a backslash.
       {"x\\\x95\x5C.png", "\x95\x5C.png"},
       {"\x95\x5C\\b.png", "b.png"},
+      // No CP932 character ends in '/': a lead byte before one leaves the slash a separator.
+      {"\x81/secret", "secret"},
+      {"\x81/..", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(BareFileName(c.path), c.bare) << c.path;
 }
