@@ -42,8 +42,8 @@ int WinOnNorth(const SpecialHand& h) { return h.win == kNorth ? 4 : 0; }
 
 int SingleWaitOnPair(const SpecialHand& h) { return h.HasSets() && h.p.pair[0] == h.win ? 1 : 0; }
 
-// The last copy of the winning kind: the fourth seen, won on the pair, or the fourth (of three
-// seen) won inside a run on a one-sided wait.
+// The last copy of the winning kind: two seen and two in the pair, or three seen and the fourth
+// won inside a run on a one-sided wait.
 int LastCopyOfWinningTile(const SpecialHand& h) {
   if (!h.HasSets()) return 0;
   const int seen = CountVisibleTile(h.win);
