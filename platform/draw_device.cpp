@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <mutex>
 #include <numeric>
+#include <thread>
 
 #include "platform/gl_program.h"
 #include "platform/window.h"
@@ -127,6 +128,7 @@ std::unique_ptr<DrawDevice> DrawDevice::Create(Window& window, Kind kind) {
   std::unique_ptr<DrawDevice> device(new DrawDevice());
   device->window_ = &window;
   device->context_ = context;
+  device->ownerThread_ = std::this_thread::get_id();
   LiveDevices().push_back(device.get());
   device->MakeCurrent();
   if (epoxy_gl_version() < 33) return nullptr;
@@ -193,7 +195,12 @@ void DrawDevice::MakeCurrent() {
   stateDirty_ = true;
 }
 
-void DrawDevice::ReleaseCurrent() { SDL_GL_MakeCurrent(window_->Native(), nullptr); }
+void DrawDevice::ReleaseCurrent() {
+  SDL_GL_MakeCurrent(window_->Native(), nullptr);
+  // SDL keeps per-thread state (the current context, the error text) that it frees itself only
+  // for threads it started; a borrowing thread gives it back with the context.
+  if (std::this_thread::get_id() != ownerThread_) SDL_TLSCleanup();
+}
 
 void DrawDevice::ForgetTexture(DrawTexture* texture) {
   for (DrawDevice* device : LiveDevices()) {

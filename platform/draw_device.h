@@ -14,6 +14,7 @@
 #pragma once
 
 #include <memory>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -173,6 +174,7 @@ class DrawDevice {
 
   Window* window_ = nullptr;
   void* context_ = nullptr;
+  std::thread::id ownerThread_;
   std::unique_ptr<GlProgram> program_;
   unsigned framebuffer_ = 0, colourBuffer_ = 0, depthBuffer_ = 0;
   unsigned vertexArray_ = 0, streamBuffer_ = 0, sampler_ = 0;
