@@ -1,14 +1,23 @@
-// Pictures come from data archives: any bytes must decode or be refused, never crash.
+// Pictures come from data archives: any bytes must decode or be refused, never crash. The
+// texture cache's header sniff must agree with every picture that decodes, or it would refuse
+// a good one.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
+#include "engine/texture_cache.h"
 #include "platform/image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto image = zeq::platform::DecodeImage(data, size);
+  int64_t width = 0, height = 0;
+  const bool sized = zeq::ReadPictureSize(data, size, &width, &height);
   if (image) {
     volatile uint32_t sink = image->pixels.empty() ? 0 : image->pixels.back();
     (void)sink;
+    if (!sized || width != image->width || (height != image->height && height != -int64_t{image->height})) {
+      std::abort();
+    }
   }
   return 0;
 }

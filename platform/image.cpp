@@ -81,21 +81,20 @@ std::optional<Image> DecodeBmp(const uint8_t* data, size_t size) {
   if (rw == nullptr) return std::nullopt;
   SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
   if (loaded == nullptr) return std::nullopt;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (argb == nullptr) return std::nullopt;
+  // Converted straight into the picture's pixels: a run-length file may be a few bytes for a
+  // picture of the largest size, so no further full-size copy is made on the way.
   std::optional<Image> result;
-  if (IsAcceptableSize(argb->w, argb->h) && SDL_LockSurface(argb) == 0) {
-    Image image(argb->w, argb->h);
-    for (int y = 0; y < argb->h; ++y) {
-      std::memcpy(&image.At(0, y),
-                  static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch,
-                  static_cast<size_t>(argb->w) * 4);
+  if (IsAcceptableSize(loaded->w, loaded->h)) {
+    Image image(loaded->w, loaded->h);
+    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                           image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (argb != nullptr && SDL_SetSurfaceBlendMode(loaded, SDL_BLENDMODE_NONE) == 0 &&
+        SDL_BlitSurface(loaded, nullptr, argb, nullptr) == 0) {
+      result = std::move(image);
     }
-    SDL_UnlockSurface(argb);
-    result = std::move(image);
+    SDL_FreeSurface(argb);
   }
-  SDL_FreeSurface(argb);
+  SDL_FreeSurface(loaded);
   return result;
 }
 

@@ -62,6 +62,33 @@ TEST(ImageTest, BmpDecodesOpaqueArgbTopRowFirst) {
   EXPECT_EQ(flipped->At(0, 0), 0xFF0000FFu);
 }
 
+TEST(ImageTest, RunLengthBmpDecodesThroughItsPalette) {
+  // 4 x 2, 8 bits per pixel, run-length coded; palette: 0 red, 1 green (stored B, G, R, 0).
+  const uint8_t palette[8] = {0, 0, 0xFF, 0, 0, 0xFF, 0, 0};
+  // Bottom row: two of 0, two of 1, end of line; top row: four of 1, end of picture.
+  const uint8_t stream[] = {2, 0, 2, 1, 0, 0, 4, 1, 0, 1};
+  std::vector<uint8_t> b(54, 0);
+  auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&b[at], &v, 4); };
+  b[0] = 'B', b[1] = 'M';
+  put32(10, 54 + sizeof palette);
+  put32(14, 40);
+  put32(18, 4);
+  put32(22, 2);
+  b[26] = 1;
+  b[28] = 8;
+  put32(30, 1);
+  put32(34, sizeof stream);
+  put32(46, 2);
+  b.insert(b.end(), palette, palette + sizeof palette);
+  b.insert(b.end(), stream, stream + sizeof stream);
+  put32(2, static_cast<uint32_t>(b.size()));
+  const auto image = DecodeImage(b.data(), b.size());
+  ASSERT_TRUE(image.has_value());
+  const std::vector<uint32_t> expected = {0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u,
+                                          0xFFFF0000u, 0xFFFF0000u, 0xFF00FF00u, 0xFF00FF00u};
+  EXPECT_EQ(image->pixels, expected);
+}
+
 uint32_t Crc32(const uint8_t* data, size_t size) {
   uint32_t crc = 0xFFFFFFFFu;
   for (size_t i = 0; i < size; ++i) {
