@@ -114,10 +114,7 @@ int EvaluateYakumanOfWorkHand(Player& p) {
     t[kYakumanFourConcealedTriplets] = ScoreFourConcealedTriplets(p);
     t[kYakumanBigThreeDragons] = ScoreBigThreeDragons(p);
     t[kYakumanLittleFourWinds] = ScoreLittleFourWinds(p);
-  }
-  // Seven pairs of honours are all honours too; no other set yakuman reads pairs.
-  if (shape != HandShape::kNoSets) t[kYakumanAllHonours] = ScoreAllHonours(p);
-  if (sets) {
+    t[kYakumanAllHonours] = ScoreAllHonours(p);
     t[kYakumanAllTerminals] = ScoreAllTerminals(p);
     t[kYakumanAllGreen] = ScoreAllGreen(p);
     t[kYakumanFourKans] = ScoreFourKans(p);

@@ -136,12 +136,8 @@ int ScoreLittleFourWinds(const Player& p) {
 }
 
 int ScoreAllHonours(const Player& p) {
-  if (!IsHonour(p.pair[0])) return 0;
-  if (ShapeOf(p) == HandShape::kSevenPairs) {
-    for (TileKind t : p.sets)
-      if (!IsHonour(t)) return 0;
-    return 1;
-  }
+  // Honour triplets only: seven pairs of the seven honours are a character's own hand.
+  if (!IsHonour(p.pair[0]) || ShapeOf(p) != HandShape::kSets) return 0;
   const HandSets hs = GatherSets(p);
   if (hs.count != 4 || AnyChi(hs)) return 0;
   for (int i = 0; i < hs.count; ++i) {

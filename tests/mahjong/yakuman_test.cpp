@@ -69,7 +69,7 @@ const YakumanCase kYakumanCases[] = {
     {"big four winds is not little", "p111z", "222z333z444z5m", "5m", kYakumanLittleFourWinds, 0},
     {"big four winds double", "p111z", "222z333z444z5m", "5m", kYakumanBigFourWinds, 2, 0, 0x800000},
     {"all honours", "p111z", "222z555z666z7z", "7z", kYakumanAllHonours, 1},
-    {"all honours seven pairs", "", "11223344556677z", nullptr, kYakumanAllHonours, 1},
+    {"seven pairs of honours are no all honours", "", "11223344556677z", nullptr, kYakumanAllHonours, 0},
     {"all honours with a terminal", "p111z", "222z555z111m7z", "7z", kYakumanAllHonours, 0},
     {"all terminals", "p111m", "999m111p999s1s", "1s", kYakumanAllTerminals, 1},
     {"all terminals with an honour", "p111m", "999m111p111z1s", "1s", kYakumanAllTerminals, 0},
