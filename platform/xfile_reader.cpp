@@ -14,6 +14,9 @@ namespace {
 // Nesting deeper than this is no model anyone made; refusing it keeps the recursive parser's
 // stack bounded on hostile input.
 constexpr int kMaxDepth = 64;
+// No archive entry or file name is longer; a longer texture name marks a damaged material, and
+// keeps many references to one material from copying a huge name each time.
+constexpr size_t kMaxTextureNameSize = 259;
 
 enum class Token { kEnd, kError, kOpen, kClose, kNumber, kString, kName, kGuid };
 
@@ -244,7 +247,9 @@ std::optional<XMaterial> ReadMaterial(const XNode& node) {
   for (const XNode::Child& child : node.children) {
     if (child.node && (child.node->type == "TextureFilename" || child.node->type == "TextureFileName")) {
       if (child.node->strings.size() != 1) return std::nullopt;
-      material.textureFile = std::string(BareFileName(child.node->strings[0]));
+      const std::string_view bare = BareFileName(child.node->strings[0]);
+      if (bare.size() > kMaxTextureNameSize) return std::nullopt;
+      material.textureFile = std::string(bare);
     }
   }
   return material;
@@ -288,9 +293,9 @@ bool ReadMaterialList(const XFile& file, const XNode& node, XMesh* mesh) {
   for (const XNode::Child& child : node.children) {
     const XNode* material = child.node ? child.node : file.Resolve(child.reference);
     if (!material || material->type != "Material") continue;
-    std::optional<XMaterial> read = ReadMaterial(*material);
+    const std::optional<XMaterial>& read = file.DecodedMaterial(*material);
     if (!read) return false;
-    mesh->materials.push_back(std::move(*read));
+    mesh->materials.push_back(*read);
   }
   if (mesh->materials.size() != materialCount) return false;
   if (materialCount == 0) mesh->faceMaterials.clear();
@@ -302,6 +307,12 @@ bool ReadMaterialList(const XFile& file, const XNode& node, XMesh* mesh) {
 const XNode* XFile::Resolve(const std::string& name) const {
   auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second;
+}
+
+const std::optional<XMaterial>& XFile::DecodedMaterial(const XNode& node) const {
+  auto [it, inserted] = materials_.try_emplace(&node);
+  if (inserted) it->second = ReadMaterial(node);
+  return it->second;
 }
 
 std::optional<XFile> ParseXFile(std::span<const uint8_t> bytes) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math3d.h"
@@ -32,27 +33,6 @@ struct XNode {
   std::vector<Child> children;
 };
 
-class XFile {
- public:
-  XFile() = default;
-  XFile(XFile&&) = default;
-  XFile& operator=(XFile&&) = default;
-
-  // Top-level data objects in file order.
-  const std::vector<const XNode*>& TopLevel() const { return topLevel_; }
-  // The object a {reference} names: the first object of that name anywhere in the file.
-  const XNode* Resolve(const std::string& name) const;
-
- private:
-  friend std::optional<XFile> ParseXFile(std::span<const uint8_t> bytes);
-  std::vector<std::unique_ptr<XNode>> nodes_;
-  std::vector<const XNode*> topLevel_;
-  std::map<std::string, const XNode*, std::less<>> byName_;
-};
-
-// nullopt for anything that is not well-formed text .x ("xof 0302txt " or "xof 0303txt ").
-std::optional<XFile> ParseXFile(std::span<const uint8_t> bytes);
-
 struct XColor {
   float r = 0, g = 0, b = 0, a = 0;
 };
@@ -64,6 +44,32 @@ struct XMaterial {
   XColor emissive{0, 0, 0, 1};
   std::string textureFile;  // bare file name, empty for none
 };
+
+class XFile {
+ public:
+  XFile() = default;
+  XFile(XFile&&) = default;
+  XFile& operator=(XFile&&) = default;
+
+  // Top-level data objects in file order.
+  const std::vector<const XNode*>& TopLevel() const { return topLevel_; }
+  // The object a {reference} names: the first object of that name anywhere in the file.
+  const XNode* Resolve(const std::string& name) const;
+  // The Material object `node` decoded, once per file however many meshes name it: a file of
+  // many references to one large material must not decode it again for each of them. nullopt
+  // when it is malformed.
+  const std::optional<XMaterial>& DecodedMaterial(const XNode& node) const;
+
+ private:
+  friend std::optional<XFile> ParseXFile(std::span<const uint8_t> bytes);
+  std::vector<std::unique_ptr<XNode>> nodes_;
+  std::vector<const XNode*> topLevel_;
+  std::map<std::string, const XNode*, std::less<>> byName_;
+  mutable std::unordered_map<const XNode*, std::optional<XMaterial>> materials_;
+};
+
+// nullopt for anything that is not well-formed text .x ("xof 0302txt " or "xof 0303txt ").
+std::optional<XFile> ParseXFile(std::span<const uint8_t> bytes);
 
 // A Mesh object with the children the models use. Faces are polygons of at least three
 // position indices; normals have faces of their own with the same corner counts; texture

@@ -104,7 +104,7 @@ TEST(XFileReaderTest, RefusesMeshesWhoseCountsOrIndicesDisagree) {
     ASSERT_TRUE(file) << body;
     EXPECT_FALSE(ReadXMesh(*file, *file->TopLevel()[0])) << body;
   }
-  const char* badParts[] = {
+  const std::string badParts[] = {
       "MeshNormals { 1; 0;1;0;; 1; 3; 0,0,1;; }",             // normal index out of range
       "MeshNormals { 1; 0;1;0;; 1; 4; 0,0,0,0;; }",           // corner count differs from the face
       "MeshNormals { 1; 0;1;0;; 2; 3; 0,0,0;, 3; 0,0,0;; }",  // more normal faces than faces
@@ -114,8 +114,11 @@ TEST(XFileReaderTest, RefusesMeshesWhoseCountsOrIndicesDisagree) {
       "MeshMaterialList { 1; 2; 0, 0;; Material { 1;1;1;1;; 0; 0;0;0;; 0;0;0;; } }",  // two indices, one face
       "MeshMaterialList { 1; 1; 0;; Material { 1;1;1;; 0; 0;0;0;; 0;0;0;; } }",       // short material
       "MeshMaterialList { 1; 1; 0;; { Missing } }",                                   // reference to nothing
+      // a texture name longer than any file name
+      "MeshMaterialList { 1; 1; 0;; Material { 1;1;1;1;; 0; 0;0;0;; 0;0;0;; TextureFilename { \"" +
+          std::string(260, 'x') + "\"; } } }",
   };
-  for (const char* part : badParts) {
+  for (const std::string& part : badParts) {
     auto file = Parse("xof 0303txt 0032 Mesh {" + good + part + "}");
     ASSERT_TRUE(file) << part;
     EXPECT_FALSE(ReadXMesh(*file, *file->TopLevel()[0])) << part;
@@ -123,6 +126,24 @@ TEST(XFileReaderTest, RefusesMeshesWhoseCountsOrIndicesDisagree) {
   auto file = Parse("xof 0303txt 0032 Mesh {" + good + "}");
   ASSERT_TRUE(file);
   EXPECT_TRUE(ReadXMesh(*file, *file->TopLevel()[0]));
+}
+
+// One material of many children named by many references is decoded once, not once per
+// reference: decoding it each time would take minutes for a file of a megabyte or two.
+TEST(XFileReaderTest, AMaterialNamedManyTimesIsDecodedOnce) {
+  constexpr int kCount = 10000;
+  std::string text = "xof 0303txt 0032 Material M { 1;1;1;1;; 0; 0;0;0;; 0;0;0;;";
+  for (int i = 0; i < kCount; ++i) text += " TextureFilename { \"t.png\"; }";
+  text += " } Mesh { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3; 0,1,2;; MeshMaterialList { " + std::to_string(kCount) +
+          "; 1; 0;;";
+  for (int i = 0; i < kCount; ++i) text += " { M }";
+  text += " } }";
+  auto file = Parse(text);
+  ASSERT_TRUE(file);
+  auto mesh = ReadXMesh(*file, *file->TopLevel()[1]);
+  ASSERT_TRUE(mesh);
+  ASSERT_EQ(mesh->materials.size(), static_cast<size_t>(kCount));
+  EXPECT_EQ(mesh->materials.back().textureFile, "t.png");
 }
 
 TEST(XFileReaderTest, ReadsFramesTransformsAndAnimationKeys) {
