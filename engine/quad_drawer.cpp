@@ -128,7 +128,10 @@ struct AxisPart {
 AxisPart PlaceAxis(int tiles, int index, int tileSize, int textureSize, float sourceNear, float sourceFar,
                    float destNear, float destFar, float running, bool byTilePosition) {
   AxisPart part;
-  const int srcNear = static_cast<int>(sourceNear), srcFar = static_cast<int>(sourceFar);
+  // Source edges come from data (a .pa8 cel holds any int32) and a float may hold a value no
+  // int can; far beyond any picture they all cut the same tiles.
+  const auto toPixel = [](float edge) { return static_cast<int>(std::clamp(edge, -1e9f, 1e9f)); };
+  const int srcNear = toPixel(sourceNear), srcFar = toPixel(sourceFar);
   const float texSize = static_cast<float>(std::max(textureSize, 1));
   if (tiles == 1) {
     part.empty = srcFar <= srcNear;

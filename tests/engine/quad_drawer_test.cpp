@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/graphics_device.h"
 #include "engine/texture_cache.h"
 #include "platform/image.h"
@@ -216,9 +218,15 @@ TEST_F(QuadDrawerTest, PictureWiderThanTheDeviceDrawsSeamlesslyAsTiles) {
   graphics_->DrawSprite(picture, {0, 0, 600, 40}, {0, 100, 600, 140}, 1.0f, 0, 100, 100);
   // The same through the by-position placement.
   graphics_->DrawSpriteColored(picture, {0, 0, 600, 40}, {0, 200, 600, 240}, 0xFFFFFFFFu, 0, 100, 100);
+  // A .pa8 cel may carry a source edge at the end of the int32 range: the tiles it covers are
+  // drawn, cut at the destination's edge.
+  CelQuadParams cel;
+  cel.source = {0, 0, INT32_MAX, 40};
+  cel.destination = {0, 300, 600, 340};
+  graphics_->DrawAnimationCel(picture, cel);
   const platform::Image frame = device_->ReadTarget();
   testing::SaveFrame(frame, "tiled_picture");
-  for (int row : {100, 200}) {
+  for (int row : {100, 200, 300}) {
     for (int x = 0; x < 599; ++x) {
       ASSERT_EQ(frame.At(x + 1, row + 1 + 7), Marker(x, 7)) << "column " << x << " row " << row;
     }
