@@ -59,9 +59,10 @@ void BuildCallWorkHand(Player& p) {
 }
 
 // With swap calls forbidden, a chi after which every tile left in the hand is of a forbidden
-// kind would leave the player nothing to discard.
+// kind would leave the human nothing it may discard, so it is not offered. A computer still
+// calls it: its pick then throws the lowest tile of all.
 bool ChiLeavesADiscard(const Player& p, TileKind d, const ChiOption& o) {
-  if (IsRuleOn(kRuleSwapCallAllowed)) return true;
+  if (p.isComputer || IsRuleOn(kRuleSwapCallAllowed)) return true;
   const auto forbidden = SwapCallKindsAfterChi(d, o.tileA, o.tileB);
   for (int s = 0; s < kHandSlots; ++s) {
     if (s == o.slotA || s == o.slotB || p.hand[s] == 0) continue;

@@ -341,6 +341,11 @@ TEST_F(CallsTest, WithSwapCallsForbiddenAChiThatLeavesNoDiscardIsNotOffered) {
     // 4-5 on the 3 forbids 3 and 6, all that would be left.
     EXPECT_EQ(CanChi(p), allowed ? 1 : 0);
     EXPECT_EQ(OfferChi(p), allowed ? 1 : 0);
+    // A computer is not offered the call but decides it; 4-6 on the 5 leaves it a 4 and a 6.
+    Player& cpu = players[1];
+    Hand(cpu, "4466m");
+    Discard(0, "5m");
+    EXPECT_EQ(CanChi(cpu), 1);
   }
 }
 

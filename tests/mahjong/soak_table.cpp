@@ -26,6 +26,11 @@ constexpr uint32_t kComputerPersonality = 0x20108FFF;
 constexpr int kMaxPhasesPerHand = 1000;
 constexpr int kMaxScoreCounterSteps = 10000;
 
+bool HoldsAnAllowedDiscard(const Player& p) {
+  return std::any_of(p.hand.begin(), p.hand.end(),
+                     [&p](TileCode t) { return t != 0 && !IsSwapCallKind(p, KindOf(t)); });
+}
+
 }  // namespace
 
 SoakTable::SoakTable(uint32_t seed, int kanChance, bool human)
@@ -168,8 +173,9 @@ SoakTable::Ending SoakTable::PlayTurns() {
 SoakTable::Ending SoakTable::ComputerDiscard(Player& p) {
   if (HasNineTerminalKinds(p) && RuleValue(kRuleNineTerminals) == kNineTerminalsAbort)
     return Ending::kAbortive;
-  const DiscardContext before{p.riichi != 0, KindOf(p.hand[CountHandTiles(p) - 1]), IsSwapCallRestricted(p),
-                              p.swapCallKinds};
+  // A chi may leave a computer nothing but restricted kinds; its pick then throws any tile.
+  const DiscardContext before{p.riichi != 0, KindOf(p.hand[CountHandTiles(p) - 1]),
+                              IsSwapCallRestricted(p) && HoldsAnAllowedDiscard(p), p.swapCallKinds};
   if (CanDeclareRiichi(p)) {
     ++stats_.riichi;
     DiscardForRiichi(p);
