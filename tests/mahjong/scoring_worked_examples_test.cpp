@@ -43,6 +43,9 @@ struct WorkedHand {
   bool oneShot = false;
   bool furiten = false;
   uint32_t matchLength = 0;  // word 1 field 0xF, 0 the default
+  const char* kanDora = nullptr;  // with one kan made: the indicator turned after it
+  uint32_t word2 = 0;             // option word 2 bits set (the red fives)
+  bool firstTurn = false;         // the winner has not discarded yet
 
   friend void PrintTo(const WorkedHand& h, std::ostream* os) { *os << h.name; }
 };
@@ -57,8 +60,14 @@ TEST_P(ScoringWorkedExampleTest, ScoresAndPaysAsWorkedOut) {
   round.riichiSticks = h.sticks;
   if (h.dora) round.wall[kFirstDoraIndicatorSlot] = Tile(h.dora);
   if (h.ura) round.wall[kFirstDoraIndicatorSlot + 1] = Tile(h.ura);
+  if (h.kanDora) {
+    round.kanCount = 1;
+    round.wall[kFirstDoraIndicatorSlot - 2] = Tile(h.kanDora);
+  }
   if (h.matchLength) Word(1) = (Word(1) & ~0xFu) | h.matchLength;
+  Word(2) |= h.word2;
   Player& p = players[static_cast<size_t>(h.record)];
+  if (h.firstTurn) p.river = {};
   p.riichi = h.riichi;
   p.oneShot = h.oneShot;
   p.furiten = h.furiten;
@@ -185,6 +194,11 @@ const WorkedHand kWorkedHands[] = {
     // Open kan of 3s (8) and red pon (4): 20 + 8 + 4 = 32 -> 40, 678m two-sided. 1 han 1300.
     {"open kan of simples", "k3333s p777z", "456p78m11p", "6m", 1, kEast, 1, 40, 1300, 0, {-1300, 1300, 0, 0},
      {{kYakuValueHonours, 1}}},
+    // The same hand with red as dora (indicator 6z) and, after the kan, 3s (indicator 2s): the
+    // pon counts 3, the kan all four of its tiles. Red 1 + dora 7 = 8 han, baiman.
+    {"dora of the kan's four tiles", "k3333s p777z", "456p78m11p", "6m", 1, kEast, 8, 40, 16000, 3,
+     {-16000, 16000, 0, 0}, {{kYakuValueHonours, 1}, {kYakuDora, 7}}, {}, false, "6z", nullptr, 0, 0, false,
+     false, 0, "2s"},
     // Only a concealed kan: the hand is concealed. Edge 7m, East pair (the round wind):
     // 20 + 2 + 16 + 2 + 2 = 42 -> 50. Riichi and self-draw: 2 han 50 fu 3200.
     {"concealed kan keeps the hand concealed", "a5555p", "123s678s89m11z7m", nullptr, 1, kEast, 2, 50, 3200, 0,
@@ -266,7 +280,18 @@ const WorkedHand kWorkedHands[] = {
       {kYakuFullFlush, 6}},
      {}, true, "4m"},
 
+    // A red 5m with red fives of characters on, and 5m the dora (indicator 4m): the red five
+    // counts once as red and once as a dora. Pinfu 1 + 2: 3 han 30 fu 3900.
+    {"red five that is also a dora", "", "23m406m678p234s55s", "1m", 1, kEast, 3, 30, 3900, 0,
+     {-3900, 3900, 0, 0}, {{kYakuAllRuns, 1}, {kYakuDora, 2}}, {}, false, "4m", nullptr, 0, 0, false, false, 0,
+     nullptr, 0x1},
+
     // ---- Yakuman: the record holds the code, no yaku, no fu.
+    // The dealer's win on its first draw: one yakuman by default, 16000 from each; the pinfu and
+    // self-draw of the same hand do not count beside it.
+    {"heavenly hand", "", "23m456m678p234s55s1m", nullptr, 0, kEast, 0x101, 0, 48000, 0x101,
+     {48000, -16000, -16000, -16000}, {}, {{kYakumanHeavenlyHand, 1}}, false, nullptr, nullptr, 0, 0, false,
+     false, 0, nullptr, 0, true},
     {"four concealed triplets self-drawn", "", "111m333p555s77s99m7s", nullptr, 1, kEast, 0x101, 0, 32000,
      0x101, {-16000, 32000, -8000, -8000}, {}, {{kYakumanFourConcealedTriplets, 1}}},
     // Read as 234s x3 it is all green alone; as triplets it is two yakuman, which add up.
