@@ -246,6 +246,41 @@ TEST_F(XModelTest, ABadOrMissingFileLeavesTheModelEmpty) {
   EXPECT_EQ(LoadXModel("not-there.x", &empty), kXModelLoadFailed);
 }
 
+// The shadow of a frame's first mesh sets its own flattening transform; the frame's next mesh
+// must still stand where the frame puts it, above the table, with a shadow of its own.
+TEST_F(XModelTest, ASecondMeshOfAFrameIsDrawnWithTheFramesMatrixAfterTheFirstShadow) {
+  auto squareAt = [](const std::string& name, float x) {
+    tools::ShapeBuilder shape;
+    uint32_t m = shape.AddMaterial(platform::XMaterial{});
+    shape.AddQuad({Vec3{x - 1, 0, -1}, Vec3{x - 1, 0, 1}, Vec3{x + 1, 0, 1}, Vec3{x + 1, 0, -1}},
+                  {platform::Vec2{0, 1}, {0, 0}, {1, 0}, {1, 1}}, {0, 1, 0}, m);
+    return shape.Finish(name);
+  };
+  tools::XWriter w;
+  w.AddHeader();
+  w.AddMesh(squareAt("bounds", 0));
+  w.BeginFrame("Pair");
+  w.AddMesh(squareAt("left", -3));
+  w.AddMesh(squareAt("right", 3));
+  w.EndFrame();
+  XModel* model = Load(w.Finish());
+  ASSERT_EQ(result_, 1);
+  ASSERT_EQ(model->frames.size(), 2u);  // the bounds mesh's own frame, then Pair
+  ASSERT_EQ(model->frames[1]->meshContainers.size(), 2u);
+  scene_.LookAt({0, 20, -20}, {0, 0, 0}, {0, 1, 0});
+  scene_.SetShadows(true);
+  scene_.BeginFrame(0xFFFFFFFF);
+  model->DrawWithShadow({0, 5, 0});
+  const platform::Image frame = scene_.EndFrame();
+  for (float x : {-3.0f, 3.0f}) {
+    const uint32_t square = scene_.PixelAt(frame, {x, 5, 0});
+    const uint32_t shadow = scene_.PixelAt(frame, {x, 0, 0});
+    EXPECT_LT(testing::Red(square), 255) << x;  // the lit square at its height, not the white felt
+    EXPECT_GT(testing::Red(square), testing::Red(shadow)) << x;
+    EXPECT_LT(testing::Red(shadow), 120) << x;
+  }
+}
+
 // The shadow of a square hovering above the table darkens the table straight below it, and only
 // while shadows are on and the square stands at or above the table.
 TEST_F(XModelTest, PlanarShadowLiesOnTheTable) {
