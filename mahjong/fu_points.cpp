@@ -25,10 +25,19 @@ int TripletFu(TileKind t, bool open) {
   return open ? fu / 2 : fu;
 }
 
-// The wait of the winning tile where it sits: 2 fu for a single, closed or edge wait.
+// True when a concealed set of the reading holds a tile of kind `t`.
+bool AnySetHolds(const Player& p, TileKind t) {
+  for (TileCode k : p.sets)
+    if (k == t) return true;
+  return false;
+}
+
+// The wait of the winning tile where it sits: 2 fu for a single, closed or edge wait. The pair
+// is a single wait only while no set holds the winning kind: 33m 345m on 3m could as well have
+// waited on 45m, and the table gives a wait that can be read either way no fu.
 int WaitFu(const Player& p, int place) {
   const TileKind t = WinningKind(p);
-  if (place == kWinningInPair) return 2;
+  if (place == kWinningInPair) return AnySetHolds(p, t) ? 0 : 2;
   const TileKind a = SetTile(p, place, 0), b = SetTile(p, place, 1), c = SetTile(p, place, 2);
   if (a == c) return 0;  // a triplet: the wait on two pairs
   if (t == b) return 2;
@@ -40,13 +49,9 @@ int WaitFu(const Player& p, int place) {
 // Without a known place: 2 fu when any reading of the winning tile is a single, closed or
 // edge wait.
 int AnyWaitFu(const Player& p) {
-  const TileKind t = WinningKind(p);
-  bool inSet = false;
-  for (int k = 0; k < 4; ++k) {
-    if (SetTile(p, k, 0) == t || SetTile(p, k, 1) == t || SetTile(p, k, 2) == t) inSet = true;
+  for (int k = 0; k < 4; ++k)
     if (SetTile(p, k, 0) != 0 && WaitFu(p, k) != 0) return 2;
-  }
-  return p.pair[0] == t && !inSet ? 2 : 0;
+  return p.pair[0] == WinningKind(p) ? WaitFu(p, kWinningInPair) : 0;
 }
 
 }  // namespace

@@ -133,6 +133,11 @@ const WorkedHand kWorkedHands[] = {
     // = 42 -> 50; without the dragon pair it would stay 40. Riichi 1 han 50 fu 1600.
     {"dragon pair and a closed wait", "", "111m46p789s234s55z", "5p", 1, kEast, 1, 50, 1600, 0,
      {-1600, 1600, 0, 0}, {{kYakuRiichi, 1}}, {}, true},
+    // 33m 345m on 3m: the 3m may have made the pair or the run (45m waiting on 3-6), so there is
+    // no single-wait fu. 30 + 8 (111p) + 8 (999s) + 4 (555s) = 50. Three concealed triplets:
+    // 2 han 50 fu 3200.
+    {"no single wait where a run holds the winning kind", "", "345m3m111p999s555s", "3m", 1, kEast, 2, 50,
+     3200, 0, {-3200, 3200, 0, 0}, {{kYakuThreeConcealedTriplets, 2}}},
     // White and green pons, red pair by a single wait: value honours 2, little three dragons 2.
     // Open ron 20 + 4 + 4 + 2 (pair) + 2 (single) = 32 -> 40. 4 han 40 fu is mangan.
     {"little three dragons on the pair", "p555z p666z", "7z123m345p", "7z", 1, kEast, 4, 40, 8000, 1,
