@@ -138,6 +138,12 @@ const WorkedHand kWorkedHands[] = {
     // 2 han 50 fu 3200.
     {"no single wait where a run holds the winning kind", "", "345m3m111p999s555s", "3m", 1, kEast, 2, 50,
      3200, 0, {-3200, 3200, 0, 0}, {{kYakuThreeConcealedTriplets, 2}}},
+    // The West seat's own wind as the pair gives 2 fu: 30 + 8 + 2 + 2 (closed 46p) = 42 -> 50.
+    {"seat wind pair", "", "111m46p789s234s33z", "5p", 2, kEast, 1, 50, 1600, 0, {-1600, 0, 1600, 0},
+     {{kYakuRiichi, 1}}, {}, true},
+    // North is neither the round wind nor the South seat's: 30 + 8 + 2 = 40.
+    {"guest wind pair", "", "111m46p789s234s44z", "5p", 1, kEast, 1, 40, 1300, 0, {-1300, 1300, 0, 0},
+     {{kYakuRiichi, 1}}, {}, true},
     // White and green pons, red pair by a single wait: value honours 2, little three dragons 2.
     // Open ron 20 + 4 + 4 + 2 (pair) + 2 (single) = 32 -> 40. 4 han 40 fu is mangan.
     {"little three dragons on the pair", "p555z p666z", "7z123m345p", "7z", 1, kEast, 4, 40, 8000, 1,
@@ -196,6 +202,10 @@ const WorkedHand kWorkedHands[] = {
     // 2600, the dealer 1300 and the others 650 -> 700.
     {"concealed and added kans", "a1111m d6666z", "234p567s8s8s", nullptr, 1, kEast, 1, 80, 2600, 0,
      {-1300, 2700, -700, -700}, {{kYakuValueHonours, 1}}},
+    // Open kan of 9m (16) and white pon (4), self-drawn on 67s: 20 + 2 + 16 + 4 = 42 -> 50.
+    // 1 han 50 fu 1600: the dealer 800, the others 400.
+    {"open kan of terminals self-drawn", "k9999m p555z", "234p67s11s8s", nullptr, 1, kEast, 1, 50, 1600, 0,
+     {-800, 1600, -400, -400}, {{kYakuValueHonours, 1}}},
     // Open kan of 3s (8) and red pon (4): 20 + 8 + 4 = 32 -> 40, 678m two-sided. 1 han 1300.
     {"open kan of simples", "k3333s p777z", "456p78m11p", "6m", 1, kEast, 1, 40, 1300, 0, {-1300, 1300, 0, 0},
      {{kYakuValueHonours, 1}}},
