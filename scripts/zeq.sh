@@ -2,7 +2,8 @@
 # One entry for players and developers on Debian 12:
 #   bash scripts/zeq.sh play   install what is missing, build, make the demo data, start the game
 #   bash scripts/zeq.sh test   the same set-up, then every unit test
-# ZEQ_JOBS=N limits the parallel build jobs (default: every core).
+# ZEQ_JOBS=N limits the parallel build and test jobs (default: every core to build, the test
+# preset's count to test).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -59,7 +60,7 @@ case "${1:-}" in
     install_missing
     build default
     make_data
-    ctest --preset default
+    ctest --preset default ${ZEQ_JOBS:+-j "$ZEQ_JOBS"}
     ;;
   *)
     echo "usage: bash scripts/zeq.sh play|test" >&2
