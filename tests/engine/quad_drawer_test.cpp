@@ -235,6 +235,30 @@ TEST_F(QuadDrawerTest, PictureWiderThanTheDeviceDrawsSeamlesslyAsTiles) {
   EXPECT_EQ(device_->GetTexture(), picture->tiles[2].texture.get());
 }
 
+// Rows of tiles follow one another as columns do: each row starts below the rows already drawn,
+// also for a source window that crosses tile edges both ways.
+TEST_F(QuadDrawerTest, PictureLargerBothWaysDrawsItsTileRowsInPlace) {
+  testing::StopTestGraphics();
+  Start(256);
+  TextureEntry* picture = Picture("grid.png", MarkerImage(300, 300));
+  ASSERT_NE(picture, nullptr);
+  ASSERT_EQ(picture->tilesAcross, 2u);
+  ASSERT_EQ(picture->tilesDown, 2u);
+  graphics_->DrawSprite(picture, {0, 0, 300, 300}, {10, 10, 310, 310}, 1.0f, 0, 100, 100);
+  graphics_->DrawSpriteColored(picture, {0, 0, 300, 300}, {400, 10, 700, 310}, 0xFFFFFFFFu, 0, 100, 100);
+  graphics_->DrawSprite(picture, {200, 200, 300, 300}, {10, 400, 110, 500}, 1.0f, 0, 100, 100);
+  const platform::Image frame = device_->ReadTarget();
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 300; ++x) {
+      ASSERT_EQ(frame.At(11 + x, 11 + y), Marker(x, y)) << x << "," << y;
+      ASSERT_EQ(frame.At(401 + x, 11 + y), Marker(x, y)) << x << "," << y;
+      if (x < 100 && y < 100) {
+        ASSERT_EQ(frame.At(11 + x, 401 + y), Marker(200 + x, 200 + y)) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST_F(QuadDrawerTest, NothingToDrawAndNoBuffer) {
   EXPECT_EQ(graphics_->DrawSprite(nullptr, {0, 0, 1, 1}, {0, 0, 1, 1}, 1.0f, 0, 100, 100), 1);
   TextureEntry* picture = Picture("one.png", MarkerImage(1, 1));
