@@ -174,10 +174,12 @@ SoakTable::Ending SoakTable::ComputerDiscard(Player& p) {
   if (HasNineTerminalKinds(p) && RuleValue(kRuleNineTerminals) == kNineTerminalsAbort)
     return Ending::kAbortive;
   // A chi may leave a computer nothing but restricted kinds; its pick then throws any tile.
-  const DiscardContext before{p.riichi != 0, KindOf(p.hand[CountHandTiles(p) - 1]),
-                              IsSwapCallRestricted(p) && HoldsAnAllowedDiscard(p), p.swapCallKinds};
+  DiscardContext before{p.riichi != 0, KindOf(p.hand[CountHandTiles(p) - 1]),
+                        IsSwapCallRestricted(p) && HoldsAnAllowedDiscard(p), p.swapCallKinds};
   if (CanDeclareRiichi(p)) {
     ++stats_.riichi;
+    // The declaration discard is the candidates' commonest kind, called with or not.
+    before.restricted = false;
     DiscardForRiichi(p);
   } else {
     DiscardForComputer(p);
