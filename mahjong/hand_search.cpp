@@ -140,30 +140,52 @@ void ListSuitSplits(SuitCounts& c, int face, int suit, SetReading& partial, Suit
   }
 }
 
-int GroupOf(int index) { return index < kFirstHonourIndex ? index / 9 : 3; }
+int FirstIndexOfGroup(int group) { return group < 3 ? 9 * group : kFirstHonourIndex; }
 
-struct GroupState {
+// One group of a hand (a number suit or the honours): its tile count, whether it is whole on its
+// own (sets alone, or a pair and sets, by its count), and the kinds of the group (bit i for the
+// group's i-th kind) whose one more tile would leave it whole.
+struct GroupView {
   int tiles = 0;
-  bool ok = false;  // splits into sets (tiles % 3 == 0) or a pair and sets (tiles % 3 == 2)
+  bool ok = false;
+  uint16_t wholeWithOneMore = 0;
 };
 
-GroupState HonourGroupState(const KindCounts& counts) {
-  GroupState g;
-  int pairs = 0;
-  bool fits = true;
-  for (int i = kFirstHonourIndex; i < kTileKindCount; ++i) {
-    g.tiles += counts[i];
-    if (counts[i] % 3 == 1) fits = false;
-    pairs += counts[i] % 3 == 2;
+bool IsWholeCount(int tiles, bool splits, bool splitsWithPair) {
+  return tiles % 3 == 0 ? splits : tiles % 3 == 2 && splitsWithPair;
+}
+
+bool IsHonourGroupWhole(const std::array<int, 7>& c) {
+  int tiles = 0, pairs = 0;
+  for (const int n : c) {
+    if (n % 3 == 1) return false;
+    tiles += n;
+    pairs += n % 3 == 2;
   }
-  g.ok = fits && pairs == (g.tiles % 3 == 2 ? 1 : 0);
-  return g;
+  return pairs == (tiles % 3 == 2 ? 1 : 0);
+}
+
+GroupView HonourGroupView(const KindCounts& counts) {
+  std::array<int, 7> c;
+  GroupView v;
+  for (int i = 0; i < 7; ++i) {
+    c[i] = counts[kFirstHonourIndex + i];
+    v.tiles += c[i];
+  }
+  v.ok = IsHonourGroupWhole(c);
+  for (int i = 0; i < 7; ++i) {
+    ++c[i];
+    if (IsHonourGroupWhole(c)) v.wholeWithOneMore |= 1u << i;
+    --c[i];
+  }
+  return v;
 }
 
 // Every suit of a real hand (at most four of a face, at most fourteen tiles) looked up by its
 // counts in base 5: bit 0 it splits into sets, bit 1 into a pair and sets. Built once from the
 // few thousand ways to lay out four sets, then shared; anything else is worked out directly.
 constexpr int kSuitKeys = 1953125;  // 5^9
+constexpr int kMaxTableTiles = 14;
 constexpr uint8_t kSplitsIntoSets = 1, kSplitsWithPair = 2;
 constexpr std::array<int, 9> kBase5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625};
 
@@ -206,88 +228,109 @@ const std::vector<uint8_t>& SuitTable() {
   return table;
 }
 
-int SuitKey(const KindCounts& counts, int suit) {
-  int key = 0;
+bool SuitSplitsWithPair(SuitCounts& c) {
   for (int f = 0; f < 9; ++f) {
-    const int n = counts[9 * suit + f];
-    if (n > 4) return -1;
-    key += n * kBase5[f];
-  }
-  return key;
-}
-
-bool IsGroupOk(int tiles, uint8_t bits) {
-  return tiles % 3 == 0 ? (bits & kSplitsIntoSets) != 0 : tiles % 3 == 2 && (bits & kSplitsWithPair) != 0;
-}
-
-GroupState SuitGroupState(const KindCounts& counts, int suit) {
-  SuitCounts c = SuitOfCounts(counts, suit);
-  GroupState g;
-  for (const int n : c) g.tiles += n;
-  const int key = SuitKey(counts, suit);
-  if (key >= 0 && g.tiles <= 14) {
-    g.ok = IsGroupOk(g.tiles, SuitTable()[key]);
-    return g;
-  }
-  if (g.tiles % 3 == 0) {
-    g.ok = SuitSplits(c);
-  } else if (g.tiles % 3 == 2) {
-    for (int f = 0; f < 9 && !g.ok; ++f) {
-      if (c[f] < 2) continue;
-      c[f] -= 2;
-      g.ok = SuitSplits(c);
-      c[f] += 2;
-    }
-  }
-  return g;
-}
-
-GroupState StateOfGroup(const KindCounts& counts, int group) {
-  return group == 3 ? HonourGroupState(counts) : SuitGroupState(counts, group);
-}
-
-// A kind can only join a set or the pair next to tiles of its own group.
-bool HasNeighbours(const KindCounts& counts, int index) {
-  if (index >= kFirstHonourIndex) return counts[index] > 0;
-  const int first = 9 * (index / 9), face = index - first;
-  for (int f = std::max(0, face - 2); f <= std::min(8, face + 2); ++f) {
-    if (counts[first + f]) return true;
+    if (c[f] < 2) continue;
+    c[f] -= 2;
+    const bool ok = SuitSplits(c);
+    c[f] += 2;
+    if (ok) return true;
   }
   return false;
 }
 
-}  // namespace
+// Worked out from the counts, for suits the table does not cover.
+bool IsSuitWholeDirectly(SuitCounts& c, int tiles) {
+  if (tiles % 3 == 0) return SuitSplits(c);
+  return tiles % 3 == 2 && SuitSplitsWithPair(c);
+}
 
-uint64_t StandardWaits(const KindCounts& counts) {
+GroupView SuitGroupView(const KindCounts& counts, int suit) {
   const std::vector<uint8_t>& table = SuitTable();
-  std::array<GroupState, 4> groups;
-  std::array<int, 3> keys;
+  SuitCounts c = SuitOfCounts(counts, suit);
+  GroupView v;
+  int key = 0;
+  bool inTable = true;
+  for (int f = 0; f < 9; ++f) {
+    v.tiles += c[f];
+    inTable = inTable && c[f] <= 4;
+    key += std::min(c[f], 4) * kBase5[f];
+  }
+  if (inTable && v.tiles <= kMaxTableTiles) {
+    const uint8_t bits = table[key];
+    v.ok = IsWholeCount(v.tiles, bits & kSplitsIntoSets, bits & kSplitsWithPair);
+  } else {
+    v.ok = IsSuitWholeDirectly(c, v.tiles);
+  }
+  // With one more tile the count mod 3 decides what the suit must split into; a count of 1
+  // mod 3 is never whole.
+  const int grown = v.tiles + 1;
+  if (grown % 3 == 1) return v;
+  const uint8_t need = grown % 3 == 0 ? kSplitsIntoSets : kSplitsWithPair;
+  for (int f = 0; f < 9; ++f) {
+    bool whole;
+    if (inTable && grown <= kMaxTableTiles && c[f] < 4) {
+      whole = table[key + kBase5[f]] & need;
+    } else {
+      ++c[f];
+      whole = IsSuitWholeDirectly(c, grown);
+      --c[f];
+    }
+    if (whole) v.wholeWithOneMore |= 1u << f;
+  }
+  return v;
+}
+
+GroupView ViewOfGroup(const KindCounts& counts, int group) {
+  return group == 3 ? HonourGroupView(counts) : SuitGroupView(counts, group);
+}
+
+using GroupViews = std::array<GroupView, 4>;
+
+GroupViews ViewsOf(const KindCounts& counts) {
+  GroupViews v;
+  for (int g = 0; g < 4; ++g) v[g] = ViewOfGroup(counts, g);
+  return v;
+}
+
+// The kinds whose one more tile makes the hand a pair and sets: every other group must already
+// be whole, and the pair lie in exactly one group.
+uint64_t WaitsOfGroups(const GroupViews& views) {
   int notOk = 0, pairGroups = 0;
-  for (int g = 0; g < 4; ++g) {
-    groups[g] = StateOfGroup(counts, g);
-    if (g < 3) keys[g] = groups[g].tiles < 14 ? SuitKey(counts, g) : -1;
-    notOk += !groups[g].ok;
-    pairGroups += groups[g].tiles % 3 == 2;
+  for (const GroupView& v : views) {
+    notOk += !v.ok;
+    pairGroups += v.tiles % 3 == 2;
   }
   uint64_t waits = 0;
-  KindCounts with = counts;
-  for (int k = 0; k < kTileKindCount; ++k) {
-    if (!HasNeighbours(counts, k)) continue;
-    const int g = GroupOf(k);
-    const GroupState& before = groups[g];
-    // Every other group must already be whole, and the pair lie in exactly one group.
-    if (notOk - !before.ok > 0) continue;
-    GroupState after;
-    if (g < 3 && keys[g] >= 0 && counts[k] < 4) {
-      after.tiles = before.tiles + 1;
-      after.ok = IsGroupOk(after.tiles, table[keys[g] + kBase5[k - 9 * g]]);
-    } else {
-      ++with[k];
-      after = StateOfGroup(with, g);
-      --with[k];
-    }
-    const int pairs = pairGroups - (before.tiles % 3 == 2) + (after.tiles % 3 == 2);
-    if (after.ok && pairs == 1) waits |= uint64_t{1} << k;
+  for (int g = 0; g < 4; ++g) {
+    const GroupView& v = views[g];
+    if (notOk - !v.ok > 0) continue;
+    if (pairGroups - (v.tiles % 3 == 2) + ((v.tiles + 1) % 3 == 2) != 1) continue;
+    waits |= uint64_t{v.wholeWithOneMore} << FirstIndexOfGroup(g);
+  }
+  return waits;
+}
+
+int GroupOf(int index) { return index < kFirstHonourIndex ? index / 9 : 3; }
+
+}  // namespace
+
+uint64_t StandardWaits(const KindCounts& counts) { return WaitsOfGroups(ViewsOf(counts)); }
+
+std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const KindCounts& counts) {
+  // Taking a tile out changes its own group only: the views of the other groups are shared by
+  // every discard.
+  const GroupViews views = ViewsOf(counts);
+  std::array<uint64_t, kTileKindCount> waits{};
+  KindCounts rest = counts;
+  for (int d = 0; d < kTileKindCount; ++d) {
+    if (!counts[d]) continue;
+    const int g = GroupOf(d);
+    --rest[d];
+    GroupViews after = views;
+    after[g] = ViewOfGroup(rest, g);
+    waits[d] = WaitsOfGroups(after);
+    ++rest[d];
   }
   return waits;
 }

@@ -29,6 +29,9 @@ bool HasStandardReading(const KindCounts& counts);
 // The kinds (bit i for kTileKindOrder index i) that complete the counts into a pair plus runs
 // and triplets; for thirteen tiles, the standard waits.
 uint64_t StandardWaits(const KindCounts& counts);
+// For each kind the counts hold (kTileKindOrder index), StandardWaits of the counts with one
+// tile of that kind taken out; 0 for kinds not held. The waits after each possible discard.
+std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const KindCounts& counts);
 // The kinds that make the counts seven distinct pairs, or thirteen orphans.
 uint64_t SevenPairsWaits(const KindCounts& counts);
 uint64_t ThirteenOrphansWaits(const KindCounts& counts);

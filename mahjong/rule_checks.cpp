@@ -132,26 +132,32 @@ int CanDeclareRiichi(Player& p) {
   const bool concealed = IsConcealed(p);
   // A candidate can only be complete when the kind drawn is a wait of the hand without the
   // discard.
-  std::array<uint64_t, kTileKindCount> waitsAfterDiscard{}, sevenPairsWaits{}, orphansWaits{};
+  const std::array<uint64_t, kTileKindCount> waitsAfterDiscard = StandardWaitsAfterEachDiscard(hand);
+  std::array<uint64_t, kTileKindCount> sevenPairsWaits{}, orphansWaits{};
   uint64_t anySpecial = 0;
-  for (int d = 0; d < kTileKindCount; ++d) {
+  for (int d = 0; d < kTileKindCount && concealed; ++d) {
     if (!hand[d]) continue;
     KindCounts rest = hand;
     --rest[d];
-    waitsAfterDiscard[d] = StandardWaits(rest);
-    if (!concealed) continue;
     sevenPairsWaits[d] = SevenPairsWaits(rest);
     orphansWaits[d] = ThirteenOrphansWaits(rest);
     anySpecial |= sevenPairsWaits[d] | orphansWaits[d];
   }
+  std::array<int, kHandSlots> slotKinds;
+  uint64_t anyWait = anySpecial;
+  for (int m = 0; m < kHandSlots; ++m) {
+    slotKinds[m] = KindOrderIndex(p.hand[m]);
+    if (slotKinds[m] >= 0) anyWait |= waitsAfterDiscard[slotKinds[m]];
+  }
   for (int k = 0; k < kTileKindCount; ++k) {
+    if (!(anyWait >> k & 1)) continue;
     const TileKind wait = kTileKindOrder[k];
     // Every slot holding the same kind gives the same candidate; an empty slot never gives
     // a complete one.
     std::array<int, kTileKindCount> entriesByDiscard;
     entriesByDiscard.fill(-1);
     for (int m = 0; m < kHandSlots; ++m) {
-      const int d = KindOrderIndex(p.hand[m]);
+      const int d = slotKinds[m];
       if (d < 0) continue;
       if (!(waitsAfterDiscard[d] >> k & 1)) continue;
       if (entriesByDiscard[d] < 0) {
@@ -164,7 +170,7 @@ int CanDeclareRiichi(Player& p) {
     }
     if (!(anySpecial >> k & 1)) continue;
     for (int m = 0; m < kHandSlots; ++m) {
-      const int d = KindOrderIndex(p.hand[m]);
+      const int d = slotKinds[m];
       if (d < 0) continue;
       if (sevenPairsWaits[d] >> k & 1) list.Append(wait, p.hand[m]);
       if (orphansWaits[d] >> k & 1) list.Append(wait, p.hand[m]);

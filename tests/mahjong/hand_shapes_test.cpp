@@ -252,32 +252,14 @@ std::map<std::array<int, 9>, std::set<Reading>> OneSuitReadings() {
   return table;
 }
 
-TEST_F(HandShapesTest, EveryOneSuitHandMatchesTheReferenceDecomposer) {
-  const auto reference = OneSuitReadings();
+// Every count vector of one suit with at most four of a face and `tiles` tiles; stops at the
+// first fatal failure.
+void ForEachOneSuitHand(int tiles, const std::function<void(const std::array<int, 9>&)>& visit) {
   std::array<int, 9> c{};
-  int hands = 0;
-  // Every count vector of one suit with at most four of a face and fourteen tiles.
   std::function<void(int, int)> walk = [&](int face, int left) {
-    if (HasFatalFailure()) return;
+    if (::testing::Test::HasFatalFailure()) return;
     if (face == 9) {
-      if (left) return;
-      std::vector<TileKind> tiles;
-      for (int f = 0; f < 9; ++f) tiles.insert(tiles.end(), c[f], 0x800 | f);
-      const auto it = reference.find(c);
-      const std::set<Reading> expected = it == reference.end() ? std::set<Reading>{} : it->second;
-      // The count-based test the rule checks use, on every hand; the whole position search on
-      // every complete hand and on a share of the others.
-      const KindCounts counts = CountKinds(tiles.data(), static_cast<int>(tiles.size()));
-      ASSERT_EQ(HasStandardReading(counts), !expected.empty()) << HandText(tiles);
-      ++hands;
-      if (expected.empty() && hands % 8) return;
-      SetTiles(tiles);
-      bool complete = false;
-      const std::set<Reading> found = StandardOnly(SearchAllReadings(p, 4, &complete));
-      ASSERT_EQ(found, expected) << HandText(tiles);
-      if (!expected.empty()) {
-        ASSERT_TRUE(complete);
-      }
+      if (!left) visit(c);
       return;
     }
     for (int n = 0; n <= std::min(4, left); ++n) {
@@ -286,7 +268,31 @@ TEST_F(HandShapesTest, EveryOneSuitHandMatchesTheReferenceDecomposer) {
     }
     c[face] = 0;
   };
-  walk(0, 14);
+  walk(0, tiles);
+}
+
+TEST_F(HandShapesTest, EveryOneSuitHandMatchesTheReferenceDecomposer) {
+  const auto reference = OneSuitReadings();
+  int hands = 0;
+  ForEachOneSuitHand(14, [&](const std::array<int, 9>& c) {
+    std::vector<TileKind> tiles;
+    for (int f = 0; f < 9; ++f) tiles.insert(tiles.end(), c[f], 0x800 | f);
+    const auto it = reference.find(c);
+    const std::set<Reading> expected = it == reference.end() ? std::set<Reading>{} : it->second;
+    // The count-based test the rule checks use, on every hand; the whole position search on
+    // every complete hand and on a share of the others.
+    const KindCounts counts = CountKinds(tiles.data(), static_cast<int>(tiles.size()));
+    ASSERT_EQ(HasStandardReading(counts), !expected.empty()) << HandText(tiles);
+    ++hands;
+    if (expected.empty() && hands % 8) return;
+    SetTiles(tiles);
+    bool complete = false;
+    const std::set<Reading> found = StandardOnly(SearchAllReadings(p, 4, &complete));
+    ASSERT_EQ(found, expected) << HandText(tiles);
+    if (!expected.empty()) {
+      ASSERT_TRUE(complete);
+    }
+  });
   EXPECT_EQ(hands, 118800);
 }
 
@@ -426,6 +432,71 @@ TEST_F(HandShapesTest, ExtractionTakesLowestRunsAndStopsAtHonours) {
   p.workHand = p.hand;
   EXPECT_EQ(ExtractTriplets(p, 1), 3);
   EXPECT_EQ(p.workHand[3], 0x1000u);  // four equal tiles give one triplet and leave one
+}
+
+// The waits straight from the completeness test: each kind added in turn.
+uint64_t WaitsByAddingEachKind(KindCounts counts) {
+  uint64_t waits = 0;
+  for (int k = 0; k < kTileKindCount; ++k) {
+    ++counts[k];
+    if (HasStandardReading(counts)) waits |= uint64_t{1} << k;
+    --counts[k];
+  }
+  return waits;
+}
+
+TEST(HandSearchTest, WaitsAgreeWithTheCompletenessTest) {
+  // Every one-suit thirteen-tile hand: the lookups for one more tile, and a fifth copy of a
+  // kind held four times, which no lookup covers.
+  int hands = 0;
+  ForEachOneSuitHand(13, [&](const std::array<int, 9>& c) {
+    KindCounts counts{};
+    for (int f = 0; f < 9; ++f) counts[18 + f] = static_cast<uint8_t>(c[f]);
+    ASSERT_EQ(StandardWaits(counts), WaitsByAddingEachKind(counts)) << hands;
+    ++hands;
+  });
+  EXPECT_GT(hands, 50000);
+
+  // The waits after each discard, on random hands of every size a player holds before a
+  // discard: mostly near complete (sets and a pair with a tile changed), some of one suit.
+  std::mt19937 rng(17);
+  int waiting = 0;
+  for (int round = 0; round < 4000; ++round) {
+    const int tiles = std::array{14, 11, 8, 5, 2}[round % 5];
+    const int kinds = round % 3 == 0 ? 9 : kTileKindCount;
+    KindCounts counts{};
+    int n = 0;
+    const auto take = [&](int k, int times) {
+      for (int i = 0; i < times && n < tiles; ++i) {
+        if (counts[k] < 4) ++counts[k], ++n;
+      }
+    };
+    take(static_cast<int>(rng() % kinds), 2);
+    while (n < tiles) {
+      const int k = static_cast<int>(rng() % kinds);
+      if (rng() % 4 == 0) {
+        take(k, 1);
+      } else if (k < 27 && k % 9 <= 6 && rng() % 2) {
+        take(k, 1), take(k + 1, 1), take(k + 2, 1);
+      } else {
+        take(k, 3);
+      }
+    }
+    const std::array<uint64_t, kTileKindCount> after = StandardWaitsAfterEachDiscard(counts);
+    for (int d = 0; d < kTileKindCount; ++d) {
+      if (!counts[d]) {
+        ASSERT_EQ(after[d], 0u) << round;
+        continue;
+      }
+      KindCounts rest = counts;
+      --rest[d];
+      const uint64_t expected = WaitsByAddingEachKind(rest);
+      ASSERT_EQ(after[d], expected) << round << " discard " << d;
+      ASSERT_EQ(StandardWaits(rest), expected) << round << " discard " << d;
+      waiting += expected != 0;
+    }
+  }
+  EXPECT_GT(waiting, 2000);
 }
 
 }  // namespace
