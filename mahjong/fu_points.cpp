@@ -14,9 +14,12 @@ bool IsDealer(const Player& p) { return p.seatWind == 1; }
 
 int RoundUpTo100(int v) { return (v + 99) / 100 * 100; }
 
-bool IsYakuSlot(int w) {
-  return (w >= kYakuFullyConcealedSelfDraw && w < kYakuWordFu) ||
-         (w >= kYakuFirstSpecial && w <= kYakuLastSpecial);
+// The yaku slots: two runs of words, one on each side of the fu and points words.
+static_assert(kYakuWordFu < kYakuFirstSpecial && kYakuLastSpecial < kYakuRecordWords);
+int SumOfWords(const YakuRecord& r, int first, int end) {
+  int sum = 0;
+  for (int w = first; w < end; ++w) sum += r[static_cast<size_t>(w)];
+  return sum;
 }
 
 // The fu a set adds for a triplet: 4 concealed, 8 of terminals or honours; an open triplet half.
@@ -57,9 +60,8 @@ int AnyWaitFu(const Player& p) {
 }  // namespace
 
 void SumHanOfRecord(YakuRecord& r) {
-  int sum = 0;
-  for (int w = 0; w < kYakuRecordWords; ++w)
-    if (IsYakuSlot(w)) sum += r[static_cast<size_t>(w)];
+  const int sum = SumOfWords(r, kYakuFullyConcealedSelfDraw, kYakuWordFu) +
+                  SumOfWords(r, kYakuFirstSpecial, kYakuLastSpecial + 1);
   if (sum == r[kYakuDora]) {
     r = {};
     return;

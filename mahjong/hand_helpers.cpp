@@ -47,6 +47,7 @@ void InsertLastWorkTile(Player& p) {
 void SortMeldKindTiles(Player& p) {
   for (Meld& meld : p.meldKinds) {
     auto& t = meld.tiles;
+    if (!(t[0] | t[1] | t[2] | t[3])) continue;  // no meld: nothing to order
     for (int i = 0; i < 4; ++i) {
       for (int j = i + 1; j < 4; ++j) {
         if (t[i] && t[j] && t[j] < t[i]) std::swap(t[i], t[j]);

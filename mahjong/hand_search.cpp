@@ -165,7 +165,7 @@ bool IsHonourGroupWhole(const std::array<int, 7>& c) {
   return pairs == (tiles % 3 == 2 ? 1 : 0);
 }
 
-GroupView HonourGroupView(const KindCounts& counts) {
+GroupView HonourGroupView(const KindCounts& counts, bool withOneMore) {
   std::array<int, 7> c;
   GroupView v;
   for (int i = 0; i < 7; ++i) {
@@ -173,7 +173,7 @@ GroupView HonourGroupView(const KindCounts& counts) {
     v.tiles += c[i];
   }
   v.ok = IsHonourGroupWhole(c);
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 7 && withOneMore; ++i) {
     ++c[i];
     if (IsHonourGroupWhole(c)) v.wholeWithOneMore |= 1u << i;
     --c[i];
@@ -245,7 +245,7 @@ bool IsSuitWholeDirectly(SuitCounts& c, int tiles) {
   return tiles % 3 == 2 && SuitSplitsWithPair(c);
 }
 
-GroupView SuitGroupView(const KindCounts& counts, int suit) {
+GroupView SuitGroupView(const KindCounts& counts, int suit, bool withOneMore) {
   const std::vector<uint8_t>& table = SuitTable();
   SuitCounts c = SuitOfCounts(counts, suit);
   GroupView v;
@@ -265,7 +265,7 @@ GroupView SuitGroupView(const KindCounts& counts, int suit) {
   // With one more tile the count mod 3 decides what the suit must split into; a count of 1
   // mod 3 is never whole.
   const int grown = v.tiles + 1;
-  if (grown % 3 == 1) return v;
+  if (!withOneMore || grown % 3 == 1) return v;
   const uint8_t need = grown % 3 == 0 ? kSplitsIntoSets : kSplitsWithPair;
   for (int f = 0; f < 9; ++f) {
     bool whole;
@@ -281,15 +281,16 @@ GroupView SuitGroupView(const KindCounts& counts, int suit) {
   return v;
 }
 
-GroupView ViewOfGroup(const KindCounts& counts, int group) {
-  return group == 3 ? HonourGroupView(counts) : SuitGroupView(counts, group);
+// `withOneMore`: also work out GroupView::wholeWithOneMore (else left 0).
+GroupView ViewOfGroup(const KindCounts& counts, int group, bool withOneMore) {
+  return group == 3 ? HonourGroupView(counts, withOneMore) : SuitGroupView(counts, group, withOneMore);
 }
 
 using GroupViews = std::array<GroupView, 4>;
 
 GroupViews ViewsOf(const KindCounts& counts) {
   GroupViews v;
-  for (int g = 0; g < 4; ++g) v[g] = ViewOfGroup(counts, g);
+  for (int g = 0; g < 4; ++g) v[g] = ViewOfGroup(counts, g, true);
   return v;
 }
 
@@ -328,7 +329,7 @@ std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const KindCou
     const int g = GroupOf(d);
     --rest[d];
     GroupViews after = views;
-    after[g] = ViewOfGroup(rest, g);
+    after[g] = ViewOfGroup(rest, g, true);
     waits[d] = WaitsOfGroups(after);
     ++rest[d];
   }
@@ -382,7 +383,8 @@ KindCounts CountKinds(const TileCode* tiles, int count) {
 bool SplitsIntoSets(const KindCounts& counts) {
   if (!HonoursSplit(counts)) return false;
   for (int s = 0; s < kNumberSuitCount; ++s) {
-    if (!SuitSplits(SuitOfCounts(counts, s))) return false;
+    const GroupView v = ViewOfGroup(counts, s, false);
+    if (v.tiles % 3 || !v.ok) return false;
   }
   return true;
 }
@@ -398,24 +400,14 @@ bool TripletsFirstReading(const KindCounts& counts, SetReading& out) {
 }
 
 bool HasStandardReading(const KindCounts& counts) {
-  // Only the suit that holds the pair changes; every other suit must split on its own.
-  int total = 0;
-  for (const uint8_t n : counts) total += n;
-  if (total % 3 != 2) return false;
-  std::array<bool, 4> splits{};
-  for (int s = 0; s < kNumberSuitCount; ++s) splits[s] = SuitSplits(SuitOfCounts(counts, s));
-  splits[3] = HonoursSplit(counts);
-  for (int p = 0; p < kTileKindCount; ++p) {
-    if (counts[p] < 2) continue;
-    const int suit = p < kFirstHonourIndex ? p / 9 : 3;
-    bool ok = true;
-    for (int s = 0; s < 4 && ok; ++s) ok = s == suit || splits[s];
-    if (!ok) continue;
-    KindCounts rest = counts;
-    rest[p] -= 2;
-    if (suit == 3 ? HonoursSplit(rest) : SuitSplits(SuitOfCounts(rest, suit))) return true;
+  // Sets never cross groups: every group must be whole on its own, and exactly one hold the pair.
+  int pairGroups = 0;
+  for (int g = 0; g < 4; ++g) {
+    const GroupView v = ViewOfGroup(counts, g, false);
+    if (!v.ok) return false;
+    pairGroups += v.tiles % 3 == 2;
   }
-  return false;
+  return pairGroups == 1;
 }
 
 bool IsSevenPairsCounts(const KindCounts& counts) {

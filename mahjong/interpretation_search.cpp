@@ -165,9 +165,12 @@ void OfferStandardReadings(Search& search, const KindCounts& c) {
     if (!SplitsIntoSets(rest)) continue;
     PairReadings& r = pairs[static_cast<size_t>(n++)];
     r.pair = i;
+    r.count = ListSetReadings(rest, r.all.data(), kMaxReadings);
+    // With a single reading the greedy readings, where they exist, are that reading: it is
+    // offered first either way and the repeats are skipped.
+    if (r.count == 1) continue;
     r.runsFirst = RunsFirstReading(rest, r.runs);
     r.tripletsFirst = TripletsFirstReading(rest, r.triplets);
-    r.count = ListSetReadings(rest, r.all.data(), kMaxReadings);
   }
   for (int i = 0; i < n; ++i) {
     const PairReadings& r = pairs[static_cast<size_t>(i)];
