@@ -15,13 +15,17 @@ namespace {
 // Kind counts of the concealed hand plus `extra`; false when the tile count cannot be a
 // winning hand beside the melds.
 bool CountConcealedKinds(const Player& p, TileCode extra, KindCounts& c) {
-  std::array<TileCode, kHandSlots + 1> tiles{};
-  const int n = CountHandTiles(p);
-  for (int i = 0; i < n; ++i) tiles[static_cast<size_t>(i)] = p.hand[static_cast<size_t>(i)];
-  tiles[static_cast<size_t>(n)] = extra;
-  c = CountKinds(tiles.data(), n + 1);
+  c = {};
   int total = 0;
-  for (uint8_t x : c) total += x;
+  const auto count = [&c, &total](TileCode t) {
+    const int i = KindOrderIndex(t);
+    if (i < 0) return;
+    ++c[static_cast<size_t>(i)];
+    ++total;
+  };
+  const int n = CountHandTiles(p);
+  for (int i = 0; i < n; ++i) count(p.hand[static_cast<size_t>(i)]);
+  count(extra);
   return total == kHandSlots - 3 * CountMelds(p);
 }
 
@@ -34,6 +38,21 @@ bool IsIsolated(const KindCounts& c, TileCode tile) {
   for (int f = std::max(0, face - 2); f <= std::min(8, face + 2); ++f)
     if (f != face && c[static_cast<size_t>(i - face + f)] != 0) return false;
   return true;
+}
+
+// HasStandardReading(c), through the hint when it has the waits of c less the winning kind: a
+// hand is a pair and sets exactly when the kind it was completed by is a wait of the rest.
+bool HasStandardReadingWithHint(const Player& p, const KindCounts& c, StandardWaitsHint* hint) {
+  const int k = KindOrderIndex(KindOf(p.winningTile));
+  if (!hint || k < 0 || c[static_cast<size_t>(k)] == 0) return HasStandardReading(c);
+  KindCounts without = c;
+  --without[static_cast<size_t>(k)];
+  if (!hint->known || hint->without != without) {
+    hint->without = without;
+    hint->waits = StandardWaits(without);
+    hint->known = true;
+  }
+  return (hint->waits >> k & 1) != 0;
 }
 
 constexpr int kMaxRemembered = 48;
@@ -194,14 +213,14 @@ void OfferStandardReadings(Search& search, const KindCounts& c) {
 }  // namespace
 
 void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, InterpretationVisitor visit,
-                           void* context) {
+                           void* context, StandardWaitsHint* hint) {
   Search search(p, eachPlace, visit, context);
   KindCounts c;
   if (CountConcealedKinds(p, extra, c)) {
     const bool concealed = CountMelds(p) == 0;
     // Most discards touch no tile of the hand: alone they make no set and no pair.
     const bool connected = !IsIsolated(c, extra);
-    const bool standard = connected && HasStandardReading(c);
+    const bool standard = connected && HasStandardReadingWithHint(p, c, hint);
     const bool sevenPairs = connected && concealed && IsSevenPairsCounts(c);
     const bool orphans = concealed && IsThirteenOrphansCounts(c);
     // Thirteen unconnected tiles: only a fourteen-tile hand on the first draw.

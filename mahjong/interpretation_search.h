@@ -7,6 +7,7 @@
 
 #include <type_traits>
 
+#include "mahjong/hand_search.h"
 #include "mahjong/player.h"
 #include "mahjong/tile.h"
 
@@ -14,18 +15,28 @@ namespace zeq {
 
 using InterpretationVisitor = void (*)(Player& p, void* context);
 
+// Searches of one hand with each kind in turn as its winning tile share the standard waits of
+// the hand without that tile: pass the same hint to each. It checks itself against the hand, so
+// a hint kept from another hand only costs the work it would have saved.
+struct StandardWaitsHint {
+  bool known = false;
+  KindCounts without{};  // the concealed tiles less one of the winning kind
+  uint64_t waits = 0;    // StandardWaits(without)
+};
+
 // `eachPlace`: visit a decomposition once for every place the winning kind can take in it
 // (Player::winningSet: the pair or a concealed set holding that kind); otherwise once with
 // Player::winningSet unknown. Leaves the work copies and the decomposition as the last
 // attempt left them.
 void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, InterpretationVisitor visit,
-                           void* context);
+                           void* context, StandardWaitsHint* hint = nullptr);
 
 template <typename F>
-void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, F&& visit) {
+void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, F&& visit,
+                           StandardWaitsHint* hint = nullptr) {
   using Fn = std::remove_reference_t<F>;
   ForEachInterpretation(
-      p, extra, eachPlace, [](Player& q, void* c) { (*static_cast<Fn*>(c))(q); }, &visit);
+      p, extra, eachPlace, [](Player& q, void* c) { (*static_cast<Fn*>(c))(q); }, &visit, hint);
 }
 
 }  // namespace zeq

@@ -170,11 +170,12 @@ int HasYakuOnEveryWait(Player& p) {
   CommonYaku common;
   {
     FormHand form(p, GetRoundState());
+    StandardWaitsHint hint;
     for (TileKind kind : kTileKindOrder) {
       const TileCode extra = form.Complete(kind);
       // Each form is read once, with the winning tile's place left open as the rule counts it.
-      ForEachInterpretation(p, extra, false,
-                            [&common](Player& q) { common.Add(EvaluateForm(q, true, true)); });
+      ForEachInterpretation(
+          p, extra, false, [&common](Player& q) { common.Add(EvaluateForm(q, true, true)); }, &hint);
     }
   }
   int result = common.Result();

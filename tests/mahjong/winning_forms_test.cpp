@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
+#include "mahjong/hand_helpers.h"
+#include "mahjong/interpretation_search.h"
 #include "mahjong/rule_checks.h"
 #include "mahjong/win_evaluation.h"
 #include "mahjong/yaku_slots.h"
@@ -91,6 +94,79 @@ TEST_F(YakuOnEveryWaitTest, FormTestsAddTheWaitKindToTheBaseHand) {
   Deal(p, "23m456p678p555s88s7z");
   SetTsumo(p);
   EXPECT_EQ(IsFormCompleteWithPairAt(p, 12, Tile("4m")), 1);
+}
+
+// Each interpretation the search visits: the decomposition and the winning tile's place.
+using Visits = std::vector<std::array<TileCode, 15>>;
+Visits VisitsOf(Player& p, TileCode extra, StandardWaitsHint* hint) {
+  Visits out;
+  ForEachInterpretation(
+      p, extra, false,
+      [&out](Player& q) {
+        std::array<TileCode, 15> v{q.pair[0], q.pair[1]};
+        for (size_t i = 0; i < 12; ++i) v[2 + i] = q.sets[i];
+        v[14] = static_cast<TileCode>(q.winningSet);
+        out.push_back(v);
+      },
+      hint);
+  return out;
+}
+
+TEST_F(YakuOnEveryWaitTest, SharedWaitsFindTheSameFormsAsEachKindAlone) {
+  // Waiting hands (sets and a pair less a tile, some with a tile changed; none, one or two
+  // calls; seven pairs), each kind offered by ron and by self-draw as the rule's form search
+  // does, once through a hint shared over the kinds and once without.
+  Player& p = south();
+  std::mt19937 rng(31);
+  int forms = 0;
+  for (int round = 0; round < 400; ++round) {
+    const int melds = round % 4 == 3 ? 1 + static_cast<int>(rng() % 2) : 0;
+    std::array<int, kTileKindCount> counts{};
+    std::vector<TileCode> tiles;
+    const auto take = [&](int k, int n) {
+      for (int i = 0; i < n; ++i)
+        ++counts[static_cast<size_t>(k)], tiles.push_back(kTileKindOrder[static_cast<size_t>(k)]);
+    };
+    const bool sevenPairs = round % 10 == 5;
+    while (static_cast<int>(tiles.size()) < (sevenPairs ? 14 : 14 - 3 * melds)) {
+      const int k = static_cast<int>(rng() % kTileKindCount);
+      if (sevenPairs || tiles.empty()) {
+        if (counts[static_cast<size_t>(k)] == 0) take(k, 2);
+      } else if (k < 27 && k % 9 <= 6 && rng() % 2) {
+        if (counts[k] < 4 && counts[k + 1] < 4 && counts[k + 2] < 4)
+          take(k, 1), take(k + 1, 1), take(k + 2, 1);
+      } else if (counts[static_cast<size_t>(k)] <= 1) {
+        take(k, 3);
+      }
+    }
+    if (rng() % 3 == 0) tiles[rng() % tiles.size()] = kTileKindOrder[rng() % kTileKindCount];
+    std::shuffle(tiles.begin(), tiles.end(), rng);
+    tiles.pop_back();
+    const bool ron = round % 2 == 0;
+    p = Player{};
+    p.seatWind = 2;
+    for (size_t i = 0; i < tiles.size(); ++i) p.hand[i] = tiles[i];
+    for (int m = 0; m < melds; ++m)
+      p.melds[static_cast<size_t>(m)] = {MeldKind::Pon, {0x200, 0x200, 0x200, 0}};
+    SortHand(p);
+    const int last = CountHandTiles(p);
+    StandardWaitsHint hint;
+    for (const TileKind k : kTileKindOrder) {
+      if (ron) {
+        SetRon(p, "1m");
+        GetRoundState().currentDiscard = k;
+      } else {
+        p.hand[static_cast<size_t>(last)] = k;
+        SetTsumo(p);
+      }
+      p.winningTile = k;
+      const TileCode extra = ron ? k : 0;
+      const Visits expected = VisitsOf(p, extra, nullptr);
+      ASSERT_EQ(VisitsOf(p, extra, &hint), expected) << round << " kind " << k;
+      forms += static_cast<int>(expected.size());
+    }
+  }
+  EXPECT_GT(forms, 300);
 }
 
 TEST(HasCommonYakuTest, SharedSlotsAndYakumanForms) {
