@@ -143,13 +143,27 @@ void ListSuitSplits(SuitCounts& c, int face, int suit, SetReading& partial, Suit
 int FirstIndexOfGroup(int group) { return group < 3 ? 9 * group : kFirstHonourIndex; }
 
 // One group of a hand (a number suit or the honours): its tile count, whether it is whole on its
-// own (sets alone, or a pair and sets, by its count), and the kinds of the group (bit i for the
-// group's i-th kind) whose one more tile would leave it whole.
+// own (sets alone, or a pair and sets, by its count), whether each greedy extraction (runs
+// first, triplets first) empties it, and the kinds of the group (bit i for the group's i-th
+// kind) whose one more tile would leave it whole.
 struct GroupView {
   int tiles = 0;
   bool ok = false;
+  bool runsFirstEmpties = false, tripletsFirstEmpties = false;
   uint16_t wholeWithOneMore = 0;
 };
+
+// Whether the greedy extraction empties one suit.
+bool SuitEmptiesGreedily(SuitCounts c, bool runsFirst) {
+  if (runsFirst) {
+    TakeRuns(c, 0, nullptr);
+    TakeTriplets(c, 0, nullptr);
+  } else {
+    TakeTriplets(c, 0, nullptr);
+    TakeRuns(c, 0, nullptr);
+  }
+  return IsEmpty(c);
+}
 
 bool IsWholeCount(int tiles, bool splits, bool splitsWithPair) {
   return tiles % 3 == 0 ? splits : tiles % 3 == 2 && splitsWithPair;
@@ -173,6 +187,8 @@ GroupView HonourGroupView(const KindCounts& counts, bool withOneMore) {
     v.tiles += c[i];
   }
   v.ok = IsHonourGroupWhole(c);
+  // Honours make triplets only: either extraction empties them when they split into sets.
+  v.runsFirstEmpties = v.tripletsFirstEmpties = v.ok && v.tiles % 3 == 0;
   for (int i = 0; i < 7 && withOneMore; ++i) {
     ++c[i];
     if (IsHonourGroupWhole(c)) v.wholeWithOneMore |= 1u << i;
@@ -182,11 +198,12 @@ GroupView HonourGroupView(const KindCounts& counts, bool withOneMore) {
 }
 
 // Every suit of a real hand (at most four of a face, at most fourteen tiles) looked up by its
-// counts in base 5: bit 0 it splits into sets, bit 1 into a pair and sets. Built once from the
-// few thousand ways to lay out four sets, then shared; anything else is worked out directly.
+// counts in base 5: bit 0 it splits into sets, bit 1 into a pair and sets, bits 2 and 3 the
+// runs-first and the triplets-first extraction empty it. Built once from the few thousand ways
+// to lay out four sets, then shared; anything else is worked out directly.
 constexpr int kSuitKeys = 1953125;  // 5^9
 constexpr int kMaxTableTiles = 14;
-constexpr uint8_t kSplitsIntoSets = 1, kSplitsWithPair = 2;
+constexpr uint8_t kSplitsIntoSets = 1, kSplitsWithPair = 2, kRunsFirstEmpties = 4, kTripletsFirstEmpties = 8;
 constexpr std::array<int, 9> kBase5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625};
 
 const std::vector<uint8_t>& SuitTable() {
@@ -208,6 +225,8 @@ const std::vector<uint8_t>& SuitTable() {
         key += counts[f] * kBase5[f];
       }
       t[key] |= kSplitsIntoSets;
+      if (SuitEmptiesGreedily(counts, true)) t[key] |= kRunsFirstEmpties;
+      if (SuitEmptiesGreedily(counts, false)) t[key] |= kTripletsFirstEmpties;
       for (int f = 0; f < 9; ++f) {
         if (counts[f] <= 2) t[key + 2 * kBase5[f]] |= kSplitsWithPair;
       }
@@ -259,8 +278,12 @@ GroupView SuitGroupView(const KindCounts& counts, int suit, bool withOneMore) {
   if (inTable && v.tiles <= kMaxTableTiles) {
     const uint8_t bits = table[key];
     v.ok = IsWholeCount(v.tiles, bits & kSplitsIntoSets, bits & kSplitsWithPair);
+    v.runsFirstEmpties = bits & kRunsFirstEmpties;
+    v.tripletsFirstEmpties = bits & kTripletsFirstEmpties;
   } else {
     v.ok = IsSuitWholeDirectly(c, v.tiles);
+    v.runsFirstEmpties = SuitEmptiesGreedily(c, true);
+    v.tripletsFirstEmpties = SuitEmptiesGreedily(c, false);
   }
   // With one more tile the count mod 3 decides what the suit must split into; a count of 1
   // mod 3 is never whole.
@@ -389,9 +412,42 @@ bool SplitsIntoSets(const KindCounts& counts) {
   return true;
 }
 
-bool RunsFirstEmpties(const KindCounts& counts) { return GreedyReading(counts, true, nullptr); }
+bool RunsFirstEmpties(const KindCounts& counts) {
+  for (int g = 0; g < 4; ++g) {
+    if (!ViewOfGroup(counts, g, false).runsFirstEmpties) return false;
+  }
+  return true;
+}
 
-bool TripletsFirstEmpties(const KindCounts& counts) { return GreedyReading(counts, false, nullptr); }
+bool TripletsFirstEmpties(const KindCounts& counts) {
+  for (int g = 0; g < 4; ++g) {
+    if (!ViewOfGroup(counts, g, false).tripletsFirstEmpties) return false;
+  }
+  return true;
+}
+
+std::array<PairRest, kTileKindCount> RestsAfterEachPair(const KindCounts& counts) {
+  // Taking the pair out changes its own group only.
+  GroupViews views;
+  for (int g = 0; g < 4; ++g) views[g] = ViewOfGroup(counts, g, false);
+  std::array<PairRest, kTileKindCount> rests{};
+  KindCounts rest = counts;
+  for (int p = 0; p < kTileKindCount; ++p) {
+    if (counts[p] < 2) continue;
+    const int g = GroupOf(p);
+    rest[p] -= 2;
+    const GroupView pairGroup = ViewOfGroup(rest, g, false);
+    rest[p] += 2;
+    PairRest& r = rests[p];
+    r.splits = r.tripletsFirstEmpties = true;
+    for (int h = 0; h < 4; ++h) {
+      const GroupView& v = h == g ? pairGroup : views[h];
+      r.splits = r.splits && v.tiles % 3 == 0 && v.ok;
+      r.tripletsFirstEmpties = r.tripletsFirstEmpties && v.tripletsFirstEmpties;
+    }
+  }
+  return rests;
+}
 
 bool RunsFirstReading(const KindCounts& counts, SetReading& out) { return GreedyReading(counts, true, &out); }
 

@@ -26,6 +26,13 @@ bool RunsFirstEmpties(const KindCounts& counts);
 bool TripletsFirstEmpties(const KindCounts& counts);
 // A pair plus runs and triplets.
 bool HasStandardReading(const KindCounts& counts);
+// For each kind the counts hold twice or more (kTileKindOrder index), with that pair taken out:
+// whether the rest splits into sets, and whether the triplets-first extraction empties it.
+struct PairRest {
+  bool splits = false;
+  bool tripletsFirstEmpties = false;
+};
+std::array<PairRest, kTileKindCount> RestsAfterEachPair(const KindCounts& counts);
 // The kinds (bit i for kTileKindOrder index i) that complete the counts into a pair plus runs
 // and triplets; for thirteen tiles, the standard waits.
 uint64_t StandardWaits(const KindCounts& counts);

@@ -67,12 +67,11 @@ struct CandidateList {
 // position-by-position search counts: per position one entry for a triplets-first reading and
 // one for any reading at all.
 int StandardCandidateEntries(const KindCounts& candidate) {
+  const std::array<PairRest, kTileKindCount> rests = RestsAfterEachPair(candidate);
   int entries = 0;
   for (int p = 0; p < kTileKindCount; ++p) {
     if (candidate[p] < 2) continue;
-    KindCounts rest = candidate;
-    rest[p] -= 2;
-    const int perPosition = TripletsFirstEmpties(rest) + SplitsIntoSets(rest);
+    const int perPosition = rests[p].tripletsFirstEmpties + rests[p].splits;
     entries += (candidate[p] - 1) * perPosition;
   }
   return entries;

@@ -445,6 +445,27 @@ uint64_t WaitsByAddingEachKind(KindCounts counts) {
   return waits;
 }
 
+// The answers read from the suit table against the searches that walk the sets: the greedy
+// extractions and the list of every reading.
+void ExpectSplitsAsTheSearchesFind(const KindCounts& rest) {
+  SetReading reading;
+  std::array<SetReading, kMaxReadings> all;
+  ASSERT_EQ(SplitsIntoSets(rest), ListSetReadings(rest, all.data(), kMaxReadings) > 0);
+  ASSERT_EQ(RunsFirstEmpties(rest), RunsFirstReading(rest, reading));
+  ASSERT_EQ(TripletsFirstEmpties(rest), TripletsFirstReading(rest, reading));
+}
+
+TEST(HandSearchTest, SplitsAgreeWithTheSearchesOnEveryOneSuitSetOfTwelve) {
+  int hands = 0;
+  ForEachOneSuitHand(12, [&](const std::array<int, 9>& c) {
+    KindCounts counts{};
+    for (int f = 0; f < 9; ++f) counts[9 + f] = static_cast<uint8_t>(c[f]);
+    ExpectSplitsAsTheSearchesFind(counts);
+    ++hands;
+  });
+  EXPECT_GT(hands, 30000);
+}
+
 TEST(HandSearchTest, WaitsAgreeWithTheCompletenessTest) {
   // Every one-suit thirteen-tile hand: the lookups for one more tile, and a fifth copy of a
   // kind held four times, which no lookup covers.
@@ -482,6 +503,16 @@ TEST(HandSearchTest, WaitsAgreeWithTheCompletenessTest) {
         take(k, 3);
       }
     }
+    const std::array<PairRest, kTileKindCount> rests = RestsAfterEachPair(counts);
+    for (int pair = 0; pair < kTileKindCount; ++pair) {
+      if (counts[pair] < 2) continue;
+      KindCounts rest = counts;
+      rest[pair] -= 2;
+      ExpectSplitsAsTheSearchesFind(rest);
+      ASSERT_EQ(rests[pair].splits, SplitsIntoSets(rest)) << round;
+      ASSERT_EQ(rests[pair].tripletsFirstEmpties, TripletsFirstEmpties(rest)) << round;
+    }
+    if (HasFatalFailure()) return;
     const std::array<uint64_t, kTileKindCount> after = StandardWaitsAfterEachDiscard(counts);
     for (int d = 0; d < kTileKindCount; ++d) {
       if (!counts[d]) {
