@@ -1,7 +1,6 @@
 #include "engine/quad_drawer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/graphics_device.h"
 #include "engine/texture_cache.h"

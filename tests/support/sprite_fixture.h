@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/graphics_device.h"
 #include "engine/pa8_file.h"
