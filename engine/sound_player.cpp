@@ -29,8 +29,7 @@ int SoundPlayer::Init() {
 int SoundPlayer::Play(std::string_view name) {
   if (!SoundEffectsEnabled()) return 1;
   const std::string key(platform::BareFileName(name));
-  auto found = entries_.find(key);
-  const SoundEntry* entry = found != entries_.end() ? &found->second : nullptr;
+  const SoundEntry* entry = Find(key);
   if (entry == nullptr) {
     LoadFromArchive(key);
     entry = Find(key);
