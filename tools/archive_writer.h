@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/demo_content.h"
+#include "tools/bytes.h"
 
 namespace zeq::tools {
 

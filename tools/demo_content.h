@@ -4,14 +4,12 @@
 // the result.
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <string>
-#include <vector>
+
+#include "tools/bytes.h"
 
 namespace zeq::tools {
-
-using Bytes = std::vector<uint8_t>;
 
 enum class DemoArchive { kBase, kUpdate };  // "zeq1000.pr6" and "zeq1010.pr6"
 
@@ -37,10 +35,10 @@ const std::map<std::string, DemoContentFunction>& RegisteredDemoContent();
 
 #define ZEQ_DEMO_CONTENT_CONCAT2(a, b) a##b
 #define ZEQ_DEMO_CONTENT_CONCAT(a, b) ZEQ_DEMO_CONTENT_CONCAT2(a, b)
-#define ZEQ_DEMO_CONTENT(name)                                                   \
-  static void ZEQ_DEMO_CONTENT_CONCAT(DemoContent_, name)(::zeq::tools::DemoDataSet&); \
+#define ZEQ_DEMO_CONTENT(name)                                                              \
+  static void ZEQ_DEMO_CONTENT_CONCAT(DemoContent_, name)(::zeq::tools::DemoDataSet&);      \
   static ::zeq::tools::DemoContentRegistrar ZEQ_DEMO_CONTENT_CONCAT(gDemoRegistrar_, name)( \
-      #name, &ZEQ_DEMO_CONTENT_CONCAT(DemoContent_, name));                      \
+      #name, &ZEQ_DEMO_CONTENT_CONCAT(DemoContent_, name));                                 \
   static void ZEQ_DEMO_CONTENT_CONCAT(DemoContent_, name)(::zeq::tools::DemoDataSet & data)
 
 }  // namespace zeq::tools

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace zeq::tools {
+#include "tools/bytes.h"
 
-using Bytes = std::vector<uint8_t>;
+namespace zeq::tools {
 
 // A 16-bit PCM WAV image of interleaved samples.
 Bytes EncodeWav(const std::vector<int16_t>& samples, int rate, int channels);

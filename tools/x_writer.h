@@ -8,7 +8,7 @@
 
 #include "platform/math3d.h"
 #include "platform/xfile_reader.h"
-#include "tools/demo_content.h"
+#include "tools/bytes.h"
 
 namespace zeq::tools {
 
