@@ -24,7 +24,7 @@ int NormaliseAngle(int angle) {
   return a < 0 ? a + 360 : a;
 }
 
-RectF ToFloat(const RectI32& r) {
+RectF ToFloat(const platform::RectI& r) {
   return {static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right),
           static_cast<float>(r.bottom)};
 }

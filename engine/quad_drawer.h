@@ -6,21 +6,19 @@
 
 #include <cstdint>
 
+#include "platform/draw_types.h"
+
 namespace zeq {
 
 struct RectF {
   float left = 0, top = 0, right = 0, bottom = 0;
 };
 
-struct RectI32 {
-  int32_t left = 0, top = 0, right = 0, bottom = 0;
-};
-
 // GraphicsDevice::DrawQuad's arguments. A negative alpha turns and scales the quad about the
 // fixed point (511.5, 383.5); its low 16 bits are the percent.
 struct QuadParams {
-  RectI32 source;
-  RectI32 destination;
+  platform::RectI source;
+  platform::RectI destination;
   int32_t alphaPercent = 100;
   int32_t angle = 0;
   int32_t scaleXPercent = 100;
@@ -29,8 +27,8 @@ struct QuadParams {
 
 // GraphicsDevice::DrawAnimationCel's arguments: a .pa8 cel.
 struct CelQuadParams {
-  RectI32 source;
-  RectI32 destination;
+  platform::RectI source;
+  platform::RectI destination;
   uint8_t alphaPercent = 100;
   uint16_t angle = 0;
   float scale = 1.0f;  // both axes; 1.0 is the natural size
