@@ -13,6 +13,7 @@
 // so the game's whole drop-and-rebuild path runs in tests, and its capabilities can be replaced.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <thread>
 #include <type_traits>

@@ -4,6 +4,7 @@
 // the engine's.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "mahjong/player.h"

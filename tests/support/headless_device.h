@@ -2,6 +2,7 @@
 // ctest) and frames saved as PNG where a person can look at them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
