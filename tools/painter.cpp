@@ -33,6 +33,20 @@ bool InRoundBox(Point p, Point lo, Point hi, float r) {
   return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && dx * dx + dy * dy <= r * r;
 }
 
+struct Bounds {
+  float left, top, right, bottom;
+};
+
+// The smallest box around a non-empty list of points.
+Bounds BoundsOf(const std::vector<Point>& points) {
+  Bounds box{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (Point p : points) {
+    box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
+    box.top = std::min(box.top, p.y), box.bottom = std::max(box.bottom, p.y);
+  }
+  return box;
+}
+
 }  // namespace
 
 Painter::Painter(int width, int height, float logicalW, float logicalH, uint32_t background)
@@ -101,11 +115,7 @@ void Painter::StrokeRoundBox(Point lo, Point hi, float r, float width, uint32_t 
 
 void Painter::Stroke(const std::vector<Point>& points, float width, uint32_t colour) {
   if (points.empty()) return;
-  float left = points[0].x, right = left, top = points[0].y, bottom = top;
-  for (Point p : points) {
-    left = std::min(left, p.x), right = std::max(right, p.x);
-    top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-  }
+  const auto [left, top, right, bottom] = BoundsOf(points);
   float h = width / 2;
   Fill(left - h, top - h, right + h, bottom + h, colour, [&](Point p) {
     for (size_t i = 0; i + 1 < points.size(); ++i) {
@@ -117,11 +127,7 @@ void Painter::Stroke(const std::vector<Point>& points, float width, uint32_t col
 
 void Painter::FillPolygon(const std::vector<Point>& points, uint32_t colour) {
   if (points.size() < 3) return;
-  float left = points[0].x, right = left, top = points[0].y, bottom = top;
-  for (Point p : points) {
-    left = std::min(left, p.x), right = std::max(right, p.x);
-    top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-  }
+  const auto [left, top, right, bottom] = BoundsOf(points);
   Fill(left, top, right, bottom, colour, [&](Point p) {
     bool inside = false;
     for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {

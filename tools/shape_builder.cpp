@@ -2,11 +2,26 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace zeq::tools {
 
 using platform::Vec2;
 using platform::Vec3;
+
+namespace {
+
+// A face lit flat: every corner takes the one normal.
+void AddFlatFace(platform::XMesh& mesh, std::vector<uint32_t> face, const Vec3& normal, uint32_t material) {
+  const auto normalIndex = static_cast<uint32_t>(mesh.normals.size());
+  mesh.normals.push_back(platform::Normalize(normal));
+  mesh.normalFaces.push_back(std::vector<uint32_t>(face.size(), normalIndex));
+  mesh.faces.push_back(std::move(face));
+  mesh.faceMaterials.push_back(material);
+}
+
+}  // namespace
 
 uint32_t ShapeBuilder::AddMaterial(const platform::XMaterial& material) {
   mesh_.materials.push_back(material);
@@ -26,11 +41,7 @@ void ShapeBuilder::AddQuad(const std::array<Vec3, 4>& corners, const std::array<
     mesh_.texCoords.push_back(uvs[c]);
     face.push_back(base + static_cast<uint32_t>(i));
   }
-  auto normalIndex = static_cast<uint32_t>(mesh_.normals.size());
-  mesh_.normals.push_back(platform::Normalize(normal));
-  mesh_.faces.push_back(face);
-  mesh_.normalFaces.push_back(std::vector<uint32_t>(4, normalIndex));
-  mesh_.faceMaterials.push_back(material);
+  AddFlatFace(mesh_, std::move(face), normal, material);
 }
 
 void ShapeBuilder::AddBox(const Vec3& lo, const Vec3& hi, const std::array<uint32_t, 6>& materials) {
@@ -76,11 +87,7 @@ void ShapeBuilder::AddDisc(const Vec3& centre, const Vec3& normal, const Vec3& a
     mesh_.texCoords.push_back({});
     face.push_back(base + static_cast<uint32_t>(i));
   }
-  auto normalIndex = static_cast<uint32_t>(mesh_.normals.size());
-  mesh_.normals.push_back(platform::Normalize(normal));
-  mesh_.faces.push_back(face);
-  mesh_.normalFaces.push_back(std::vector<uint32_t>(kSides, normalIndex));
-  mesh_.faceMaterials.push_back(material);
+  AddFlatFace(mesh_, std::move(face), normal, material);
 }
 
 platform::XMesh ShapeBuilder::Finish(const std::string& name) const {
