@@ -169,30 +169,32 @@ bool IsWholeCount(int tiles, bool splits, bool splitsWithPair) {
   return tiles % 3 == 0 ? splits : tiles % 3 == 2 && splitsWithPair;
 }
 
-bool IsHonourGroupWhole(const std::array<int, 7>& c) {
-  int tiles = 0, pairs = 0;
-  for (const int n : c) {
-    if (n % 3 == 1) return false;
-    tiles += n;
-    pairs += n % 3 == 2;
+// Honours make triplets and one pair only: the group is whole when no count is 1 mod 3 and the
+// counts of 2 mod 3 are the one pair its size asks for.
+struct HonourResidues {
+  int tiles = 0, ones = 0, pairs = 0;
+  void Add(int count, int sign) {
+    tiles += sign * count;
+    ones += sign * (count % 3 == 1);
+    pairs += sign * (count % 3 == 2);
   }
-  return pairs == (tiles % 3 == 2 ? 1 : 0);
-}
+  bool IsWhole() const { return ones == 0 && pairs == (tiles % 3 == 2 ? 1 : 0); }
+};
 
 GroupView HonourGroupView(const KindCounts& counts, bool withOneMore) {
-  std::array<int, 7> c;
+  HonourResidues r;
+  for (int i = kFirstHonourIndex; i < kTileKindCount; ++i) r.Add(counts[i], 1);
   GroupView v;
-  for (int i = 0; i < 7; ++i) {
-    c[i] = counts[kFirstHonourIndex + i];
-    v.tiles += c[i];
-  }
-  v.ok = IsHonourGroupWhole(c);
-  // Honours make triplets only: either extraction empties them when they split into sets.
+  v.tiles = r.tiles;
+  v.ok = r.IsWhole();
+  // Either extraction empties them when they split into sets.
   v.runsFirstEmpties = v.tripletsFirstEmpties = v.ok && v.tiles % 3 == 0;
-  for (int i = 0; i < 7 && withOneMore; ++i) {
-    ++c[i];
-    if (IsHonourGroupWhole(c)) v.wholeWithOneMore |= 1u << i;
-    --c[i];
+  for (int i = 0; i < kTileKindCount - kFirstHonourIndex && withOneMore; ++i) {
+    const int n = counts[kFirstHonourIndex + i];
+    HonourResidues grown = r;
+    grown.Add(n, -1);
+    grown.Add(n + 1, 1);
+    if (grown.IsWhole()) v.wholeWithOneMore |= 1u << i;
   }
   return v;
 }
@@ -313,24 +315,37 @@ using GroupViews = std::array<GroupView, 4>;
 
 GroupViews ViewsOf(const KindCounts& counts) {
   GroupViews v;
-  for (int g = 0; g < 4; ++g) v[g] = ViewOfGroup(counts, g, true);
+  for (int g = 0; g < 4; ++g) v[g] = ViewOfGroup(counts, g, false);
   return v;
 }
 
-// The kinds whose one more tile makes the hand a pair and sets: every other group must already
-// be whole, and the pair lie in exactly one group.
-uint64_t WaitsOfGroups(const GroupViews& views) {
+// The groups (bit g) that can take a winning tile: every other group must already be whole, and
+// the pair lie in exactly one group once the tile has joined this one.
+unsigned GroupsThatCanWait(const GroupViews& views) {
   int notOk = 0, pairGroups = 0;
   for (const GroupView& v : views) {
     notOk += !v.ok;
     pairGroups += v.tiles % 3 == 2;
   }
-  uint64_t waits = 0;
+  unsigned groups = 0;
   for (int g = 0; g < 4; ++g) {
     const GroupView& v = views[g];
     if (notOk - !v.ok > 0) continue;
     if (pairGroups - (v.tiles % 3 == 2) + ((v.tiles + 1) % 3 == 2) != 1) continue;
-    waits |= uint64_t{v.wholeWithOneMore} << FirstIndexOfGroup(g);
+    groups |= 1u << g;
+  }
+  return groups;
+}
+
+// The kinds whose one more tile makes the hand a pair and sets; `wholeWithOneMore(g)` gives
+// GroupView::wholeWithOneMore of group g, asked only of the groups that can wait (most hands
+// have none).
+template <typename MaskOf>
+uint64_t WaitsOfGroups(const GroupViews& views, MaskOf wholeWithOneMore) {
+  const unsigned groups = GroupsThatCanWait(views);
+  uint64_t waits = 0;
+  for (int g = 0; g < 4; ++g) {
+    if (groups >> g & 1) waits |= uint64_t{wholeWithOneMore(g)} << FirstIndexOfGroup(g);
   }
   return waits;
 }
@@ -339,12 +354,17 @@ int GroupOf(int index) { return index < kFirstHonourIndex ? index / 9 : 3; }
 
 }  // namespace
 
-uint64_t StandardWaits(const KindCounts& counts) { return WaitsOfGroups(ViewsOf(counts)); }
+uint64_t StandardWaits(const KindCounts& counts) {
+  return WaitsOfGroups(ViewsOf(counts),
+                       [&counts](int g) { return ViewOfGroup(counts, g, true).wholeWithOneMore; });
+}
 
 std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const KindCounts& counts) {
   // Taking a tile out changes its own group only: the views of the other groups are shared by
   // every discard.
   const GroupViews views = ViewsOf(counts);
+  std::array<int, 4> sharedMasks;
+  sharedMasks.fill(-1);
   std::array<uint64_t, kTileKindCount> waits{};
   KindCounts rest = counts;
   for (int d = 0; d < kTileKindCount; ++d) {
@@ -352,8 +372,12 @@ std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const KindCou
     const int g = GroupOf(d);
     --rest[d];
     GroupViews after = views;
-    after[g] = ViewOfGroup(rest, g, true);
-    waits[d] = WaitsOfGroups(after);
+    after[g] = ViewOfGroup(rest, g, false);
+    waits[d] = WaitsOfGroups(after, [&](int h) -> uint16_t {
+      if (h == g) return ViewOfGroup(rest, g, true).wholeWithOneMore;
+      if (sharedMasks[h] < 0) sharedMasks[h] = ViewOfGroup(counts, h, true).wholeWithOneMore;
+      return static_cast<uint16_t>(sharedMasks[h]);
+    });
     ++rest[d];
   }
   return waits;

@@ -134,12 +134,20 @@ int CanDeclareRiichi(Player& p) {
   const std::array<uint64_t, kTileKindCount> waitsAfterDiscard = StandardWaitsAfterEachDiscard(hand);
   std::array<uint64_t, kTileKindCount> sevenPairsWaits{}, orphansWaits{};
   uint64_t anySpecial = 0;
-  for (int d = 0; d < kTileKindCount && concealed; ++d) {
+  // Seven pairs after a discard need six kinds held twice or more, thirteen orphans all tiles
+  // but the discard terminals and honours.
+  int pairKinds = 0, simples = 0;
+  for (int k = 0; k < kTileKindCount; ++k) {
+    pairKinds += hand[k] >= 2;
+    if (!IsTerminalOrHonour(kTileKindOrder[k])) simples += hand[k];
+  }
+  const bool mayBeSevenPairs = concealed && pairKinds >= 6, mayBeOrphans = concealed && simples <= 1;
+  for (int d = 0; d < kTileKindCount && (mayBeSevenPairs || mayBeOrphans); ++d) {
     if (!hand[d]) continue;
     KindCounts rest = hand;
     --rest[d];
-    sevenPairsWaits[d] = SevenPairsWaits(rest);
-    orphansWaits[d] = ThirteenOrphansWaits(rest);
+    if (mayBeSevenPairs) sevenPairsWaits[d] = SevenPairsWaits(rest);
+    if (mayBeOrphans) orphansWaits[d] = ThirteenOrphansWaits(rest);
     anySpecial |= sevenPairsWaits[d] | orphansWaits[d];
   }
   std::array<int, kHandSlots> slotKinds;

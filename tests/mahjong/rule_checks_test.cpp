@@ -227,6 +227,20 @@ TEST_F(RuleChecksTest, RiichiCandidatesOfAKnownHand) {
   EXPECT_TRUE(sevenPairs);
 }
 
+TEST_F(RuleChecksTest, SpecialShapeRiichiCandidatesAgreeWithThePositionSearch) {
+  // Seven pairs and thirteen orphans at the edge of the shape: a triplet standing for a pair,
+  // six pairs with two singles, one tile that is no terminal or honour, thirteen kinds plus one.
+  for (const char* hand :
+       {"111m22m33p44p55s66s7z", "1122m3344p5566s17z", "1122m3344p556s117z", "19m19p19s12345677z",
+        "19m19p19s1234567z5m", "19m19p19s1234567z1m", "19m19p19s123456z55m"}) {
+    SetHand(p, hand);
+    const Candidates expected = CandidatesBySlots(p);
+    p.workHand.fill(0);
+    EXPECT_EQ(CanDeclareRiichi(p), expected.empty() ? 0 : 1) << hand;
+    EXPECT_EQ(ListedCandidates(p), expected) << hand;
+  }
+}
+
 TEST_F(RuleChecksTest, RiichiEligibility) {
   struct Case {
     const char* name;
