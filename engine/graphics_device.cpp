@@ -57,8 +57,8 @@ GraphicsDevice::~GraphicsDevice() {
 
 void GraphicsDevice::InitSinCosTable() {
   for (int i = 0; i < 360; ++i) {
-    sinTable[i] = std::sin(static_cast<float>(i) * 0.017453292f);
-    cosTable[i] = std::cos(static_cast<float>(i) * 0.017453292f);
+    sinTable[i] = std::sin(static_cast<float>(i) * platform::kDegreesToRadians);
+    cosTable[i] = std::cos(static_cast<float>(i) * platform::kDegreesToRadians);
   }
   quadVertexBuffer.reset();
 }

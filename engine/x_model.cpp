@@ -18,7 +18,6 @@ using platform::Vec3;
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
 // The shadow's lift above the table, and the depth offset that keeps it in front of the felt
 // it lies on: a constant shift of the depth, small enough to stay behind anything standing on
 // the table.
@@ -278,8 +277,8 @@ void XModel::DrawFrames(const DrawRequest& request) {
       const Vec3& r = *request.rotation;
       world = platform::MatrixRotationQuaternion(platform::QuaternionMultiply(
           platform::QuaternionRotationMatrix(world),
-          platform::QuaternionRotationYawPitchRoll(r.y * kDegreesToRadians, r.x * kDegreesToRadians,
-                                                   r.z * kDegreesToRadians)));
+          platform::QuaternionRotationYawPitchRoll(r.y * platform::kDegreesToRadians, r.x * platform::kDegreesToRadians,
+                                                   r.z * platform::kDegreesToRadians)));
     }
     world = world * platform::MatrixTranslation(request.position.x, request.position.y, request.position.z);
     if (request.placement) world = world * GetGraphicsDevice()->placementMatrix;

@@ -136,7 +136,7 @@ int CanOpenKan(Player& p) {
   const TileKind d = KindOf(rs.currentDiscard);
   const auto same =
       std::count_if(p.hand.begin(), p.hand.end(), [d](TileCode t) { return t != 0 && KindOf(t) == d; });
-  p.kanOptions[0].kind = same >= 3 ? MeldKind::OpenKan : MeldKind::None;
+  p.kanOptions[0].kind = same >= 3 ? MeldKind::kOpenKan : MeldKind::kNone;
   return same >= 3 ? 1 : 0;
 }
 
@@ -148,11 +148,11 @@ int CanAddedKan(Player& p) {
   }
   int appended = 0;
   for (int m = 0; m < CountMelds(p); ++m) {
-    if (p.melds[m].kind != MeldKind::Pon) continue;
+    if (p.melds[m].kind != MeldKind::kPon) continue;
     const TileKind kind = KindOf(p.melds[m].tiles[0]);
     for (TileCode t : p.hand) {
       if (t == 0 || KindOf(t) != kind) continue;
-      AppendKanOption(p, MeldKind::AddedKan, t);
+      AppendKanOption(p, MeldKind::kAddedKan, t);
       appended = 1;
     }
   }
@@ -166,7 +166,7 @@ int CanConcealedKan(Player& p) {
   int appended = 0;
   for (int k = 0; k + 3 < kHandSlots; ++k) {
     if (w[k] != 0 && w[k + 1] == w[k] && w[k + 2] == w[k] && w[k + 3] == w[k]) {
-      AppendKanOption(p, MeldKind::ConcealedKan, w[k]);
+      AppendKanOption(p, MeldKind::kConcealedKan, w[k]);
       appended = 1;
     }
   }

@@ -80,7 +80,7 @@ void MakeChi(Player& p, int option, bool pickedByHuman) {
   const TileCode a = AsMeldTile(p.hand[o.slotA]), b = AsMeldTile(p.hand[o.slotB]);
   // A chi is always from the previous seat, whose side of the meld is its last slot.
   Meld& meld = p.melds[CountMelds(p)];
-  meld.kind = MeldKind::Chi;
+  meld.kind = MeldKind::kChi;
   meld.tiles = pickedByHuman ? std::array<TileCode, 4>{a, b, d, 0} : std::array<TileCode, 4>{b, a, d, 0};
   p.swapCallKinds = SwapCallKindsAfterChi(called, o.tileA, o.tileB);
   p.hand[o.slotA] = 0;
@@ -92,7 +92,7 @@ void MakeChi(Player& p, int option, bool pickedByHuman) {
     p.canTsumo = 0;
   }
   p.justCalled = 1;
-  SpeakEventLine(CharacterEvent::Chi, p);
+  SpeakEventLine(CharacterEvent::kChi, p);
   ClearCallOptions(p);
 }
 
@@ -109,7 +109,7 @@ void ExecutePon(Player& p) {
   const TileCode a = AsMeldTile(p.hand[slots[0]]), b = AsMeldTile(p.hand[slots[1]]);
   // The called tile lies on the side of the seat it came from.
   Meld& meld = p.melds[CountMelds(p)];
-  meld.kind = MeldKind::Pon;
+  meld.kind = MeldKind::kPon;
   switch (from) {
     case From::kNextSeat: meld.tiles = {d, b, a, 0}; break;
     case From::kOpposite: meld.tiles = {a, d, b, 0}; break;
@@ -123,7 +123,7 @@ void ExecutePon(Player& p) {
   p.justCalled = 1;
   p.canRon = 0;
   p.canTsumo = 0;
-  SpeakEventLine(CharacterEvent::Pon, p);
+  SpeakEventLine(CharacterEvent::kPon, p);
   ClearCallOptions(p);
 }
 
@@ -156,7 +156,7 @@ void ExecuteOpenKan(Player& p) {
                  t = AsMeldTile(p.hand[slots[2]]);
   // A kan is laid out from its fourth slot on the right to its first on the left.
   Meld& meld = p.melds[CountMelds(p)];
-  meld.kind = MeldKind::OpenKan;
+  meld.kind = MeldKind::kOpenKan;
   switch (from) {
     case From::kNextSeat: meld.tiles = {a, b, t, d}; break;
     case From::kOpposite: meld.tiles = {a, d, t, b}; break;
@@ -170,7 +170,7 @@ void ExecuteOpenKan(Player& p) {
   p.canRon = 0;
   p.canTsumo = 0;
   p.swapCallKinds.fill(0);
-  SpeakEventLine(CharacterEvent::Kan, p);
+  SpeakEventLine(CharacterEvent::kKan, p);
   ClearCallOptions(p);
 }
 
@@ -179,7 +179,7 @@ void ExecuteAddedKan(Player& p, int kanOption) {
   const TileKind kind = KindOf(p.kanOptions[kanOption].tile);
   Meld* pon = nullptr;
   for (int m = 0; m < CountMelds(p); ++m) {
-    if (p.melds[m].kind == MeldKind::Pon && KindOf(p.melds[m].tiles[0]) == kind) {
+    if (p.melds[m].kind == MeldKind::kPon && KindOf(p.melds[m].tiles[0]) == kind) {
       pon = &p.melds[m];
       break;
     }
@@ -200,14 +200,14 @@ void ExecuteAddedKan(Player& p, int kanOption) {
       break;
     }
   }
-  pon->kind = MeldKind::AddedKan;
+  pon->kind = MeldKind::kAddedKan;
   pon->tiles[3] = added;
   // The added tile lies beside the called one: that slot and the next are sideways.
   for (int i = 0; i < 4; ++i) {
     const TileCode base = (pon->tiles[i] & ~kTileSideways) | kTileShown;
     pon->tiles[i] = i == sideways || i == sideways + 1 ? base | kTileSideways : base;
   }
-  SpeakEventLine(CharacterEvent::Kan, p);
+  SpeakEventLine(CharacterEvent::kKan, p);
   ClearCallOptions(p);
 }
 
@@ -227,14 +227,14 @@ void ExecuteConcealedKan(Player& p, int kanOption) {
   // Like every other call, a concealed kan ends every one-shot chance.
   EndEveryOneShot(p);
   Meld& meld = p.melds[CountMelds(p)];
-  meld.kind = MeldKind::ConcealedKan;
+  meld.kind = MeldKind::kConcealedKan;
   for (int i = 0; i < 4; ++i) {
     const TileCode shown = i == 0 || i == 3 ? kTileShown | kTileFaceDown : kTileShown;
     meld.tiles[i] = (p.hand[slots[i]] & kDealtTileMask) | shown;
     p.hand[slots[i]] = 0;
   }
   SortHand(p);
-  SpeakEventLine(CharacterEvent::Kan, p);
+  SpeakEventLine(CharacterEvent::kKan, p);
   if (firstCallOfHand) p.madeConcealedKan = 1;
   ClearCallOptions(p);
 }
@@ -246,11 +246,11 @@ int ExecuteHumanKan(Player& p) {
   const TileKind kind = KindOf(p.hand[slot]);
   for (int k = 0; k < p.kanOptionCount && k < kMaxKanOptions; ++k) {
     if (KindOf(p.kanOptions[k].tile) != kind) continue;
-    if (p.kanOptions[k].kind == MeldKind::AddedKan) {
+    if (p.kanOptions[k].kind == MeldKind::kAddedKan) {
       ExecuteAddedKan(p, k);
       return 1;
     }
-    if (p.kanOptions[k].kind == MeldKind::ConcealedKan) {
+    if (p.kanOptions[k].kind == MeldKind::kConcealedKan) {
       ExecuteConcealedKan(p, k);
       return 1;
     }

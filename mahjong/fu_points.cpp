@@ -89,10 +89,10 @@ int CountFu(const Player& p) {
     const Meld& m = p.meldKinds[static_cast<size_t>(i)];
     const int honour = IsTerminalOrHonour(m.tiles[0]) ? 2 : 1;
     switch (m.kind) {
-      case MeldKind::Pon: fu += 2 * honour; break;
-      case MeldKind::OpenKan:
-      case MeldKind::AddedKan: fu += 8 * honour; break;
-      case MeldKind::ConcealedKan: fu += 16 * honour; break;
+      case MeldKind::kPon: fu += 2 * honour; break;
+      case MeldKind::kOpenKan:
+      case MeldKind::kAddedKan: fu += 8 * honour; break;
+      case MeldKind::kConcealedKan: fu += 16 * honour; break;
       default: break;
     }
   }

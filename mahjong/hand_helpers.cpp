@@ -73,7 +73,7 @@ int CountDiscards(const Player& p) {
 
 int CountMelds(const Player& p) {
   for (int i = kMaxMelds; i > 0; --i) {
-    if (p.melds[i - 1].kind != MeldKind::None) return i;
+    if (p.melds[i - 1].kind != MeldKind::kNone) return i;
   }
   return 0;
 }

@@ -288,7 +288,7 @@ int IsThirteenSidedOrphans(const Player& p) {
 int IsConcealed(const Player& p) {
   const int n = CountMelds(p);
   for (int i = 0; i < n; ++i) {
-    if (p.melds[i].kind != MeldKind::ConcealedKan) return 0;
+    if (p.melds[i].kind != MeldKind::kConcealedKan) return 0;
   }
   return 1;
 }

@@ -79,7 +79,7 @@ std::array<TileKind, 4> RunPlaces(const Player& p) {
   const int melds = CountMelds(p);
   for (int i = 0; i < melds; ++i) {
     const Meld& m = p.meldKinds[static_cast<size_t>(i)];
-    if (m.kind == MeldKind::Chi) places[static_cast<size_t>(i)] = m.tiles[0];
+    if (m.kind == MeldKind::kChi) places[static_cast<size_t>(i)] = m.tiles[0];
   }
   for (int k = 0; k < 4 - melds; ++k) {
     const TileKind a = SetTile(p, k, 0), c = SetTile(p, k, 2);

@@ -27,13 +27,13 @@ enum class HandShape : int {
 // set of the decomposition (first, middle, last; d is 0).
 struct SetView {
   TileKind a = 0, b = 0, c = 0, d = 0;
-  MeldKind meld = MeldKind::None;  // None for a concealed set
+  MeldKind meld = MeldKind::kNone;  // None for a concealed set
   int concealedIndex = -1;         // k of Player::sets for a concealed set
 
-  bool IsCalled() const { return meld != MeldKind::None; }
-  bool IsChi() const { return meld == MeldKind::Chi; }
+  bool IsCalled() const { return meld != MeldKind::kNone; }
+  bool IsChi() const { return meld == MeldKind::kChi; }
   bool IsKan() const {
-    return meld == MeldKind::OpenKan || meld == MeldKind::ConcealedKan || meld == MeldKind::AddedKan;
+    return meld == MeldKind::kOpenKan || meld == MeldKind::kConcealedKan || meld == MeldKind::kAddedKan;
   }
   // A triplet, pon or kan (a concealed set whose first and last tiles are equal).
   bool IsTriplet() const { return a != 0 && a == c; }

@@ -14,20 +14,20 @@ namespace zeq {
 
 // Game events a character has lines for.
 enum class CharacterEvent : int32_t {
-  Tenpai = 0,
-  NotTenpai = 1,
-  Pon = 2,
-  Chi = 3,
-  Kan = 4,
-  Riichi = 5,
-  TsumoWin = 6,
-  RonWin = 7,
-  PlacedFirst = 8,
-  PlacedFourth = 9,
-  AllTerminalDiscards = 10,
-  DealtIn = 12,
-  RewardWinner = 28,
-  RewardCharacter = 29,
+  kTenpai = 0,
+  kNotTenpai = 1,
+  kPon = 2,
+  kChi = 3,
+  kKan = 4,
+  kRiichi = 5,
+  kTsumoWin = 6,
+  kRonWin = 7,
+  kPlacedFirst = 8,
+  kPlacedFourth = 9,
+  kAllTerminalDiscards = 10,
+  kDealtIn = 12,
+  kRewardWinner = 28,
+  kRewardCharacter = 29,
 };
 
 class MatchHooks {

@@ -8,20 +8,20 @@
 
 namespace zeq {
 
-enum class MeldKind : int32_t { None = 0, Pon = 1, Chi = 2, OpenKan = 3, ConcealedKan = 9, AddedKan = 10 };
+enum class MeldKind : int32_t { kNone = 0, kPon = 1, kChi = 2, kOpenKan = 3, kConcealedKan = 9, kAddedKan = 10 };
 
 // Five words: the kind and four tiles (the fourth is 0 for a pon or chi). Tiles keep their
 // flags: shown on open melds, sideways on the called tile, face down on two tiles of a
 // concealed kan. A Player's melds are in calling order; the first of kind None ends the list.
 struct Meld {
-  MeldKind kind = MeldKind::None;
+  MeldKind kind = MeldKind::kNone;
   std::array<TileCode, 4> tiles{};
 };
 
 // An added or concealed kan the player may declare (an open kan is recorded as kind OpenKan
 // in the first entry).
 struct KanOption {
-  MeldKind kind = MeldKind::None;
+  MeldKind kind = MeldKind::kNone;
   TileCode tile = 0;
 };
 

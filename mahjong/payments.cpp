@@ -130,7 +130,7 @@ int SettleAllTerminalDiscards() {
       if (qualifier == nullptr && q.seatWind == wind && HasOnlyTerminalAndHonourDiscards(q)) qualifier = &q;
     });
   if (qualifier != nullptr) {
-    SpeakEventLine(CharacterEvent::AllTerminalDiscards, *qualifier);
+    SpeakEventLine(CharacterEvent::kAllTerminalDiscards, *qualifier);
     if (IsDealer(*qualifier))
       PayOneFromAll(*qualifier, 4000, 4000);
     else
@@ -143,7 +143,7 @@ int SettleAllTerminalDiscards() {
 void SettleExhaustiveDraw() {
   ForEachPlayer([](Player& q) {
     const int tenpai = IsTenpai(q);
-    SpeakEventLine(tenpai ? CharacterEvent::Tenpai : CharacterEvent::NotTenpai, q);
+    SpeakEventLine(tenpai ? CharacterEvent::kTenpai : CharacterEvent::kNotTenpai, q);
   });
   if (!IsRuleOn(kRuleTenpaiPayments)) return;
   SplitBetweenTakers([](const Player& q) { return q.tenpai != 0; }, AddHandChange);
@@ -190,8 +190,8 @@ void FinishMatch() {
     q.placementBonus = n == 4 ? bonus[static_cast<size_t>(i)] : 0;
     q.points += q.placementBonus;
   }
-  if (n > 0) SpeakEventLine(CharacterEvent::PlacedFirst, *order[0]);
-  if (n == 4) SpeakEventLine(CharacterEvent::PlacedFourth, *order[3]);
+  if (n > 0) SpeakEventLine(CharacterEvent::kPlacedFirst, *order[0]);
+  if (n == 4) SpeakEventLine(CharacterEvent::kPlacedFourth, *order[3]);
 }
 
 int StepScoreCounter(Player& p) {

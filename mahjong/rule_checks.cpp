@@ -45,7 +45,7 @@ bool RiverHolds(const Player& p, TileKind kind) {
 
 bool MeetsRiichiMeldCondition(const Player& p) {
   if (IsRuleOn(kRuleRiichiAfterOnePon) && p.justCalled) {
-    return CountMelds(p) == 1 && p.melds[0].kind == MeldKind::Pon;
+    return CountMelds(p) == 1 && p.melds[0].kind == MeldKind::kPon;
   }
   return IsConcealed(p) != 0;
 }
@@ -193,7 +193,7 @@ void DeclareRiichi(Player& p) {
   p.points -= kRiichiCost;
   ++GetRoundState().riichiSticks;
   p.riichi = 1;
-  SpeakEventLine(CharacterEvent::Riichi, p);
+  SpeakEventLine(CharacterEvent::kRiichi, p);
 }
 
 int IsTenpai(Player& p) {

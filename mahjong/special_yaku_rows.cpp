@@ -127,7 +127,7 @@ int ConcealedGreenAndRedDragons(const SpecialHand& h) {
   KindMask m = 0;
   for (int i = 0; i < h.hs.count; ++i) {
     const SetView& s = h.Set(i);
-    if (s.meld == MeldKind::ConcealedKan) m |= KindBit(s.a);
+    if (s.meld == MeldKind::kConcealedKan) m |= KindBit(s.a);
     if (!s.IsCalled()) m |= KindBit(s.b);
   }
   return Includes(m, KindsOf(kGreenDragon, kRedDragon)) ? 1 : 0;
@@ -143,7 +143,7 @@ int SelfDrawnBambooWithConcealedRedDragon(const SpecialHand& h) {
   if (!h.HasSets() || IsRonWin(h.p) || SuitOf(h.win) != kSuitBamboo) return 0;
   for (int i = 0; i < h.hs.count; ++i) {
     const SetView& s = h.Set(i);
-    const bool concealedSet = s.meld == MeldKind::ConcealedKan || !s.IsCalled();
+    const bool concealedSet = s.meld == MeldKind::kConcealedKan || !s.IsCalled();
     if (concealedSet && s.a == kRedDragon && s.c == kRedDragon) return 1;
   }
   return 0;
@@ -204,8 +204,8 @@ int TwoDoubleRunsBonus(const SpecialHand& h) { return h.Standard(kYakuTwoDoubleR
 
 int PonChiKanInOrder(const SpecialHand& h) {
   const auto& m = h.p.meldKinds;
-  const bool kan = m[2].kind == MeldKind::OpenKan || m[2].kind == MeldKind::ConcealedKan;
-  return CountMelds(h.p) == 3 && m[0].kind == MeldKind::Pon && m[1].kind == MeldKind::Chi && kan &&
+  const bool kan = m[2].kind == MeldKind::kOpenKan || m[2].kind == MeldKind::kConcealedKan;
+  return CountMelds(h.p) == 3 && m[0].kind == MeldKind::kPon && m[1].kind == MeldKind::kChi && kan &&
                  IsRonWin(h.p)
              ? 1
              : 0;

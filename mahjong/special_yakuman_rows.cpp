@@ -112,8 +112,8 @@ int ConcealedEastKanAndTwoSidedWait(const SpecialHand& h) {
   int eastKans = 0;
   for (int i = 0; i < h.hs.melds; ++i) {
     const SetView& s = h.Set(i);
-    if (s.meld == MeldKind::Pon || s.meld == MeldKind::OpenKan || s.meld == MeldKind::AddedKan) return 0;
-    if (s.meld == MeldKind::ConcealedKan) {
+    if (s.meld == MeldKind::kPon || s.meld == MeldKind::kOpenKan || s.meld == MeldKind::kAddedKan) return 0;
+    if (s.meld == MeldKind::kConcealedKan) {
       if (s.a != kEast) return 0;
       ++eastKans;
     }

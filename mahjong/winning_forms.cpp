@@ -115,7 +115,7 @@ int EveryCallCounts(Player& p) {
   for (int i = 0; i < melds; ++i) {
     PrepareMeldKinds(p);
     Meld& m = p.meldKinds[static_cast<size_t>(i)];
-    m.kind = MeldKind::Chi;
+    m.kind = MeldKind::kChi;
     switch (SuitOf(p.sets[0])) {
       case kSuitBamboo: m.tiles[0] = 0x806, m.tiles[1] = 0x802, m.tiles[2] = 0x1003; break;
       case kSuitCircles: m.tiles[0] = 0x406, m.tiles[1] = 0x402, m.tiles[2] = 0x1003; break;

@@ -165,7 +165,7 @@ int ScoreValueHonours(const Player& p) {
 
 int ScoreRiichi(const Player& p) {
   const bool onePonOnly =
-      IsRuleOn(kRuleRiichiAfterOnePon) && CountMelds(p) == 1 && p.melds[0].kind == MeldKind::Pon;
+      IsRuleOn(kRuleRiichiAfterOnePon) && CountMelds(p) == 1 && p.melds[0].kind == MeldKind::kPon;
   if (!IsConcealed(p) && !onePonOnly) return 0;
   if (p.riichi == 0) return 0;
   if (IsRuleOn(kRuleDoubleRiichiAsSingle)) return 1;
@@ -252,7 +252,7 @@ int ScoreAllTerminalsAndHonours(const Player& p) {
 int CountConcealedTriplets(const Player& p) {
   const int melds = CountMelds(p);
   int n = 0;
-  for (int i = 0; i < melds; ++i) n += p.meldKinds[static_cast<size_t>(i)].kind == MeldKind::ConcealedKan;
+  for (int i = 0; i < melds; ++i) n += p.meldKinds[static_cast<size_t>(i)].kind == MeldKind::kConcealedKan;
   for (int k = 0; k < 4 - melds; ++k) {
     const TileKind a = SetTile(p, k, 0);
     if (a == 0 || a != SetTile(p, k, 1)) continue;

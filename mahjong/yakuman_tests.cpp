@@ -111,7 +111,7 @@ int ScoreFourConcealedTriplets(const Player& p) {
   if (ShapeOf(p) != HandShape::kSets) return 0;
   const int melds = CountMelds(p);
   for (int i = 0; i < melds; ++i)
-    if (p.meldKinds[static_cast<size_t>(i)].kind != MeldKind::ConcealedKan) return 0;
+    if (p.meldKinds[static_cast<size_t>(i)].kind != MeldKind::kConcealedKan) return 0;
   if (IsRonWin(p)) {
     const bool onPair =
         p.winningSet == kWinningPlaceUnknown ? p.pair[0] == WinningKind(p) : p.winningSet == kWinningInPair;

@@ -4,6 +4,9 @@
 
 namespace zeq::platform {
 
+// Every angle the game keeps in whole degrees becomes radians by this factor.
+constexpr float kDegreesToRadians = 0.017453292f;
+
 struct Vec2 {
   float x = 0, y = 0;
 };

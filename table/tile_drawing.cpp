@@ -15,7 +15,6 @@ using platform::Vec3;
 
 constexpr char kTileFace[] = "mjtx0201.png";
 constexpr char kMarkerFace[] = "mjtx0005.png";
-constexpr float kHalfPi = 1.5707964f;
 
 constexpr const char* kWindFaces[4] = {"mjtx0201.png", "mjtx0202.png", "mjtx0203.png", "mjtx0204.png"};
 constexpr const char* kDragonFaces[3] = {"mjtx0205.png", "mjtx0206.png", "mjtx0207.png"};
@@ -88,7 +87,7 @@ void DrawDealerMarker(const Player& player) {
   }
   GraphicsDevice* graphics = GetGraphicsDevice();
   if (player.screenSeat >= 0 && player.screenSeat <= 3) {
-    graphics->placementMatrix = platform::MatrixRotationY(-static_cast<float>(player.screenSeat) * kHalfPi);
+    graphics->placementMatrix = platform::MatrixRotationY(-static_cast<float>(player.screenSeat * 90) * platform::kDegreesToRadians);
   }
   const uint32_t matchLength = GetGameOptions()->working[1] & 0xF;
   std::string_view picture = DealerMarkerPicture(round.roundWind, matchLength);

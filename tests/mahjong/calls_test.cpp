@@ -158,13 +158,13 @@ TEST_F(CallsTest, CalledTileLiesOnTheSideOfTheSeatItCameFrom) {
       Discard(c.discarder, "5p");
       Player pon = p;
       ExecutePon(pon);
-      ASSERT_EQ(pon.melds[0].kind, MeldKind::Pon);
+      ASSERT_EQ(pon.melds[0].kind, MeldKind::kPon);
       for (int i = 0; i < 3; ++i) {
         EXPECT_EQ((pon.melds[0].tiles[i] & kTileSideways) != 0, i == c.ponSideways) << "pon " << i;
         EXPECT_NE(pon.melds[0].tiles[i] & kTileShown, 0u);
       }
       ExecuteOpenKan(p);
-      ASSERT_EQ(p.melds[0].kind, MeldKind::OpenKan);
+      ASSERT_EQ(p.melds[0].kind, MeldKind::kOpenKan);
       for (int i = 0; i < 4; ++i) {
         EXPECT_EQ((p.melds[0].tiles[i] & kTileSideways) != 0, i == c.kanSideways) << "kan " << i;
       }
@@ -190,7 +190,7 @@ TEST_F(CallsTest, ChiTakesTheDiscardFromThePreviousSeatOnItsLeft) {
       EXPECT_EQ(GetRoundState().currentDiscard, 0u);
     }
     const Meld& m = p.melds[0];
-    ASSERT_EQ(m.kind, MeldKind::Chi);
+    ASSERT_EQ(m.kind, MeldKind::kChi);
     EXPECT_EQ(m.tiles[2], Tile("3m") | kTileShown | kTileSideways);
     EXPECT_EQ(m.tiles[3], 0u);
     EXPECT_EQ(p.justCalled, 1);
@@ -216,7 +216,7 @@ TEST_F(CallsTest, PonFromTheOppositeSeatKeepsTheCalledTileBetweenTheHandTiles) {
   EXPECT_EQ(rs.callsThisHand, 1);
   EXPECT_EQ(players[0].oneShot + players[2].oneShot, 0);
   EXPECT_EQ(rs.currentDiscard, Tile("0p")) << "a pon leaves the discard as it is";
-  EXPECT_EQ(hooks.events, std::vector<CharacterEvent>{CharacterEvent::Pon});
+  EXPECT_EQ(hooks.events, std::vector<CharacterEvent>{CharacterEvent::kPon});
   EXPECT_EQ(p.justCalled, 1);
 }
 
@@ -232,11 +232,11 @@ TEST_F(CallsTest, AddedKanKeepsTheRedFiveAndTurnsTheTileBesideTheCalledOne) {
   players[3].oneShot = 1;
   ASSERT_EQ(CanAddedKan(p), 1);
   ASSERT_EQ(p.kanOptionCount, 1);
-  EXPECT_EQ(p.kanOptions[0].kind, MeldKind::AddedKan);
+  EXPECT_EQ(p.kanOptions[0].kind, MeldKind::kAddedKan);
   hooks.pick = CountHandTiles(p);
   ASSERT_EQ(ExecuteHumanKan(p), 1);
   const Meld& m = p.melds[0];
-  EXPECT_EQ(m.kind, MeldKind::AddedKan);
+  EXPECT_EQ(m.kind, MeldKind::kAddedKan);
   EXPECT_EQ(m.tiles[3] & (kTileRedFive | kKindMask), Tile("0p"));
   const bool sideways[4] = {false, true, true, false};
   for (int i = 0; i < 4; ++i) {
@@ -259,11 +259,11 @@ TEST_F(CallsTest, ConcealedKanInRiichiEndsEveryOneShot) {
   players[2].oneShot = 1;
   rs.discarder = &players[0];
   ASSERT_EQ(CanConcealedKan(p), 1);
-  EXPECT_EQ(p.kanOptions[0].kind, MeldKind::ConcealedKan);
+  EXPECT_EQ(p.kanOptions[0].kind, MeldKind::kConcealedKan);
   EXPECT_EQ(p.kanOptions[0].tile, Tile("5p"));
   ExecuteConcealedKan(p, 0);
   const Meld& m = p.melds[0];
-  EXPECT_EQ(m.kind, MeldKind::ConcealedKan);
+  EXPECT_EQ(m.kind, MeldKind::kConcealedKan);
   EXPECT_EQ(m.tiles[0], Tile("5p") | kTileShown | kTileFaceDown);
   EXPECT_EQ(m.tiles[1], Tile("5p") | kTileShown);
   EXPECT_EQ(m.tiles[3], Tile("5p") | kTileShown | kTileFaceDown);
@@ -271,7 +271,7 @@ TEST_F(CallsTest, ConcealedKanInRiichiEndsEveryOneShot) {
   EXPECT_EQ(p.madeConcealedKan, 1);
   EXPECT_EQ(rs.callsThisHand, 1);
   EXPECT_EQ(CountHandTiles(p), 10);
-  EXPECT_EQ(hooks.events, std::vector<CharacterEvent>{CharacterEvent::Kan});
+  EXPECT_EQ(hooks.events, std::vector<CharacterEvent>{CharacterEvent::kKan});
 }
 
 TEST_F(CallsTest, KansOnAnEmptyWallOnlyWithTheOption) {
@@ -308,7 +308,7 @@ TEST_F(CallsTest, NoFifthKanWithoutAReplacementTile) {
 TEST_F(CallsTest, HumanChoicesMatchOnlyTheOptionsInUseAndTheSlotsThatExist) {
   Player& p = players[0];
   Hand(p, "5555p 123m 789s 1z");
-  p.kanOptions[1] = KanOption{MeldKind::ConcealedKan, Tile("1z")};  // stale: not in use
+  p.kanOptions[1] = KanOption{MeldKind::kConcealedKan, Tile("1z")};  // stale: not in use
   p.kanOptionCount = 0;
   ASSERT_EQ(CanConcealedKan(p), 1);
   for (int pick : {0, -1, 15, 99}) {
@@ -359,7 +359,7 @@ TEST_F(CallsTest, ComputersNeverCallAKanAndTheHumanIsAsked) {
   Hand(human, "555p 123m 789s 1z");
   Discard(2, "5p");
   EXPECT_EQ(OfferKan(human), 1);
-  EXPECT_EQ(human.kanOptions[0].kind, MeldKind::OpenKan);
+  EXPECT_EQ(human.kanOptions[0].kind, MeldKind::kOpenKan);
   EXPECT_EQ(OfferPon(human), 1);
   EXPECT_EQ(CountMelds(human), 0) << "the human is only asked";
 }

@@ -39,8 +39,8 @@ TEST_F(HandHelpersTest, WorkCopyAddsTheDiscardOnARon) {
 }
 
 TEST_F(HandHelpersTest, MeldKindTilesAscendInsideEachMeld) {
-  p.meldKinds[0] = {MeldKind::Chi, {0x1003, 0x1001, 0x1002, 0}};
-  p.meldKinds[1] = {MeldKind::OpenKan, {0x805, 0x805, 0x805, 0x805}};
+  p.meldKinds[0] = {MeldKind::kChi, {0x1003, 0x1001, 0x1002, 0}};
+  p.meldKinds[1] = {MeldKind::kOpenKan, {0x805, 0x805, 0x805, 0x805}};
   SortMeldKindTiles(p);
   EXPECT_EQ(p.meldKinds[0].tiles, (std::array<TileCode, 4>{0x1001, 0x1002, 0x1003, 0}));
 }
@@ -57,9 +57,9 @@ TEST_F(HandHelpersTest, Counts) {
   EXPECT_EQ(CountDiscards(p), 2);
 
   EXPECT_EQ(CountMelds(p), 0);
-  p.melds[1].kind = MeldKind::Pon;
+  p.melds[1].kind = MeldKind::kPon;
   EXPECT_EQ(CountMelds(p), 2);
-  p.melds[3].kind = MeldKind::Chi;
+  p.melds[3].kind = MeldKind::kChi;
   EXPECT_EQ(CountMelds(p), 4);
 }
 
@@ -132,7 +132,7 @@ TEST_F(HandHelpersTest, VisibleCopiesCountRiversMeldsAndIndicators) {
   EXPECT_EQ(CountVisibleTile(five), 0);
   players[0].river[0] = five | kTileShown;
   players[2].river[0] = five | kTileShown | kTileClaimed;  // counted in the caller's meld instead
-  players[3].melds[0] = {MeldKind::Pon,
+  players[3].melds[0] = {MeldKind::kPon,
                          {five | kTileShown | kTileSideways, five | kTileShown, five | kTileShown, 0}};
   EXPECT_EQ(CountVisibleTile(five), 4);
   round.wall[130] = five | kTileShown;

@@ -366,9 +366,9 @@ TEST_F(HandShapesTest, SevenPairsAndTheirStandardReadings) {
 
   // An open hand never holds seven pairs.
   SetHand(p, "11223344556677p");
-  p.melds[0].kind = MeldKind::Pon;
+  p.melds[0].kind = MeldKind::kPon;
   EXPECT_FALSE(IsSevenPairs(p, 0));
-  p.melds[0].kind = MeldKind::ConcealedKan;
+  p.melds[0].kind = MeldKind::kConcealedKan;
   EXPECT_TRUE(IsSevenPairs(p, 0));
 }
 
@@ -408,10 +408,10 @@ TEST_F(HandShapesTest, ThirteenOrphans) {
 
 TEST_F(HandShapesTest, ConcealedMeansOnlyConcealedKans) {
   EXPECT_TRUE(IsConcealed(p));
-  p.melds[0].kind = MeldKind::ConcealedKan;
-  p.melds[1].kind = MeldKind::ConcealedKan;
+  p.melds[0].kind = MeldKind::kConcealedKan;
+  p.melds[1].kind = MeldKind::kConcealedKan;
   EXPECT_TRUE(IsConcealed(p));
-  for (const MeldKind k : {MeldKind::Pon, MeldKind::Chi, MeldKind::OpenKan, MeldKind::AddedKan}) {
+  for (const MeldKind k : {MeldKind::kPon, MeldKind::kChi, MeldKind::kOpenKan, MeldKind::kAddedKan}) {
     p.melds[2].kind = k;
     EXPECT_FALSE(IsConcealed(p));
   }

@@ -213,13 +213,13 @@ TEST_F(PaymentsTest, TheDrawAndTheMatchEndSpeakTheirLines) {
   using E = CharacterEvent;
   EXPECT_EQ(recorder.events,
             (std::vector<std::pair<int32_t, E>>{
-                {10, E::NotTenpai}, {11, E::NotTenpai}, {12, E::Tenpai}, {13, E::NotTenpai}}));
+                {10, E::kNotTenpai}, {11, E::kNotTenpai}, {12, E::kTenpai}, {13, E::kNotTenpai}}));
   recorder.events.clear();
   players[3].points = 40000;
   players[1].points = 1000;
   FinishMatch();
   EXPECT_EQ(recorder.events,
-            (std::vector<std::pair<int32_t, E>>{{13, E::PlacedFirst}, {11, E::PlacedFourth}}));
+            (std::vector<std::pair<int32_t, E>>{{13, E::kPlacedFirst}, {11, E::kPlacedFourth}}));
   SetMatchHooks(nullptr);
 }
 

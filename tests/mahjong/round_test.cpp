@@ -93,7 +93,7 @@ TEST_F(RoundTest, HandResetClearsEveryOneTurnState) {
   p.liveYaku[11] = 1;
   p.bestYaku[36] = 8000;
   p.river[3] = Tile("1z");
-  p.melds[0].kind = MeldKind::Pon;
+  p.melds[0].kind = MeldKind::kPon;
   GetRoundState().robbingKanWindow = 1;
   ResetPlayerForHand(p);
   EXPECT_EQ(p.canRon + p.canTsumo + p.riichi + p.tenpai + p.furiten + p.oneShot, 0);
@@ -105,7 +105,7 @@ TEST_F(RoundTest, HandResetClearsEveryOneTurnState) {
   EXPECT_EQ(p.liveYaku, YakuRecord{});
   EXPECT_EQ(p.bestYaku, YakuRecord{});
   EXPECT_EQ(p.river[3], 0u);
-  EXPECT_EQ(p.melds[0].kind, MeldKind::None);
+  EXPECT_EQ(p.melds[0].kind, MeldKind::kNone);
   EXPECT_EQ(GetRoundState().robbingKanWindow, 0);
   EXPECT_EQ(p.canRiichi, 1);  // left as it is
   EXPECT_EQ(p.points, 31000);

@@ -143,7 +143,7 @@ TEST_F(RuleChecksTest, TenpaiTable) {
   for (const Case& c : cases) {
     p = Player{};
     SetHand(p, c.hand);
-    if (c.pon) p.melds[0] = {MeldKind::Pon, {0x102, 0x102, 0x102, 0}};
+    if (c.pon) p.melds[0] = {MeldKind::kPon, {0x102, 0x102, 0x102, 0}};
     if (CountHandTiles(p) % 3 != 1) {
       EXPECT_EQ(c.tenpai, 0) << c.hand;
       continue;
@@ -171,7 +171,7 @@ TEST_F(RuleChecksTest, TenpaiAgreesWithThePositionSearchOnRandomHands) {
     p = Player{};
     SetTiles(maker.Make(open ? 11 : 14));
     p.hand[open ? 10 : 13] = 0;  // one tile short of complete
-    if (open) p.melds[0] = {MeldKind::Chi, {0x1000, 0x1001, 0x1002, 0}};
+    if (open) p.melds[0] = {MeldKind::kChi, {0x1000, 0x1001, 0x1002, 0}};
     const bool expected = TenpaiBySlots(p);
     ASSERT_EQ(IsTenpai(p), expected ? 1 : 0) << i;
     tenpai += expected;
@@ -190,7 +190,7 @@ TEST_F(RuleChecksTest, RiichiCandidatesAgreeWithThePositionSearchOnRandomHands) 
     Word(2) = pon ? (Word(2) | 0x40000) : (Word(2) & ~0x40000u);
     SetTiles(maker.Make(pon ? 11 : 14));
     if (pon) {
-      p.melds[0] = {MeldKind::Pon, {0x101, 0x101, 0x101, 0}};
+      p.melds[0] = {MeldKind::kPon, {0x101, 0x101, 0x101, 0}};
       p.justCalled = 1;
     }
     if (i % 7 == 0) p.hand[0] |= kTileRedFive;  // flags travel with the candidate discard
@@ -253,17 +253,17 @@ TEST_F(RuleChecksTest, RiichiEligibility) {
     int expected;
   };
   const Case cases[] = {
-      {"concealed", 40, 25000, 0, MeldKind::None, 0, false, 1},
-      {"four live tiles", 4, 1000, 0, MeldKind::None, 0, false, 1},
-      {"three live tiles", 3, 25000, 0, MeldKind::None, 0, false, 0},
-      {"999 points", 40, 999, 0, MeldKind::None, 0, false, 0},
-      {"already in riichi", 40, 25000, 1, MeldKind::None, 0, false, 0},
-      {"called chi", 40, 25000, 0, MeldKind::Chi, 0, false, 0},
-      {"concealed kan", 40, 25000, 0, MeldKind::ConcealedKan, 0, false, 1},
-      {"pon without the option", 40, 25000, 0, MeldKind::Pon, 1, false, 0},
-      {"pon called this turn", 40, 25000, 0, MeldKind::Pon, 1, true, 1},
-      {"pon on a later turn", 40, 25000, 0, MeldKind::Pon, 0, true, 0},
-      {"chi called this turn", 40, 25000, 0, MeldKind::Chi, 1, true, 0},
+      {"concealed", 40, 25000, 0, MeldKind::kNone, 0, false, 1},
+      {"four live tiles", 4, 1000, 0, MeldKind::kNone, 0, false, 1},
+      {"three live tiles", 3, 25000, 0, MeldKind::kNone, 0, false, 0},
+      {"999 points", 40, 999, 0, MeldKind::kNone, 0, false, 0},
+      {"already in riichi", 40, 25000, 1, MeldKind::kNone, 0, false, 0},
+      {"called chi", 40, 25000, 0, MeldKind::kChi, 0, false, 0},
+      {"concealed kan", 40, 25000, 0, MeldKind::kConcealedKan, 0, false, 1},
+      {"pon without the option", 40, 25000, 0, MeldKind::kPon, 1, false, 0},
+      {"pon called this turn", 40, 25000, 0, MeldKind::kPon, 1, true, 1},
+      {"pon on a later turn", 40, 25000, 0, MeldKind::kPon, 0, true, 0},
+      {"chi called this turn", 40, 25000, 0, MeldKind::kChi, 1, true, 0},
   };
   for (const Case& c : cases) {
     p = Player{};
@@ -272,7 +272,7 @@ TEST_F(RuleChecksTest, RiichiEligibility) {
     p.riichi = c.riichi;
     p.justCalled = c.justCalled;
     Word(2) = c.onePonOption ? (Word(2) | 0x40000) : (Word(2) & ~0x40000u);
-    if (c.meld == MeldKind::None) {
+    if (c.meld == MeldKind::kNone) {
       SetHand(p, "123m456p789s11123z");
     } else {
       SetHand(p, "456p789s11123z");
@@ -296,7 +296,7 @@ TEST_F(RuleChecksTest, AComputerDeclaresAtOnce) {
   EXPECT_EQ(cpu.points, 24000);
   EXPECT_EQ(GetRoundState().riichiSticks, 1);
   ASSERT_EQ(hooks.lines.size(), 1u);
-  EXPECT_EQ(hooks.lines[0].event, CharacterEvent::Riichi);
+  EXPECT_EQ(hooks.lines[0].event, CharacterEvent::kRiichi);
   EXPECT_EQ(cpu.speechLineId, 5);
   EXPECT_STREQ(cpu.speechText.data(), "line 5");
   EXPECT_EQ(hooks.balloons, std::vector<int32_t>{2});

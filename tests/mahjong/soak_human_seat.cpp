@@ -112,9 +112,9 @@ bool SoakTable::HumanKan(Player& h) {
       Fail("a kan option whose tile the click does not make");
       return false;
     }
-  } else if (h.kanOptions[0].kind == MeldKind::ConcealedKan) {
+  } else if (h.kanOptions[0].kind == MeldKind::kConcealedKan) {
     ExecuteConcealedKan(h, 0);
-  } else if (h.kanOptions[0].kind == MeldKind::AddedKan) {
+  } else if (h.kanOptions[0].kind == MeldKind::kAddedKan) {
     ExecuteAddedKan(h, 0);
   } else {
     ExecuteOpenKan(h);

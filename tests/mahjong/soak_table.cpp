@@ -213,7 +213,7 @@ SoakTable::Ending SoakTable::DeclareOwnKans(Player& p) {
     p.canConcealedKan = CanConcealedKan(p);
     if (p.kanOptionCount == 0 || !Chance(kanChance_)) return Ending::kNone;
     const int k = static_cast<int>(rng_() % static_cast<uint32_t>(p.kanOptionCount));
-    if (p.kanOptions[k].kind == MeldKind::AddedKan) {
+    if (p.kanOptions[k].kind == MeldKind::kAddedKan) {
       ExecuteAddedKan(p, k);
     } else {
       ExecuteConcealedKan(p, k);
@@ -375,7 +375,7 @@ bool SoakTable::CheckTiles(const char* step) {
   for (const Player& p : players_) {
     for (TileCode t : p.hand) count(t);
     for (const Meld& m : p.melds) {
-      if (m.kind == MeldKind::None) break;
+      if (m.kind == MeldKind::kNone) break;
       for (TileCode t : m.tiles) count(t);
     }
     // A called river tile is counted in the caller's meld.

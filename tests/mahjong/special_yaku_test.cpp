@@ -425,7 +425,7 @@ TEST_F(SpecialYakuTest, AllHonoursAnyShapeIsAWinningShapeOnlyForItsCharacter) {
   EXPECT_EQ(IsSpecialWinningShape(p), 0);
   // An open hand never is.
   Deal(p, "1223344556z7z");
-  Call(p, MeldKind::Pon, "111z");
+  Call(p, MeldKind::kPon, "111z");
   SetRon(p, "7z");
   EXPECT_EQ(IsSpecialWinningShape(p), 0);
   Word(3) &= ~kSpecialYakuBit;

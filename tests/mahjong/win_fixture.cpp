@@ -24,7 +24,7 @@ void WinTest::Call(Player& p, MeldKind kind, std::string_view tiles) {
   p.melds[static_cast<size_t>(i)].kind = kind;
   const auto parsed = ParseHand(tiles);
   for (size_t t = 0; t < 4; ++t) p.melds[static_cast<size_t>(i)].tiles[t] = parsed[t];
-  if (kind != MeldKind::ConcealedKan) GetRoundState().callsThisHand += 1;
+  if (kind != MeldKind::kConcealedKan) GetRoundState().callsThisHand += 1;
 }
 
 void WinTest::CallAll(Player& p, std::string_view melds) {
@@ -35,12 +35,12 @@ void WinTest::CallAll(Player& p, std::string_view melds) {
       continue;
     }
     const size_t end = std::min(melds.find(' ', i), melds.size());
-    MeldKind kind = MeldKind::Pon;
+    MeldKind kind = MeldKind::kPon;
     switch (melds[i]) {
-      case 'c': kind = MeldKind::Chi; break;
-      case 'k': kind = MeldKind::OpenKan; break;
-      case 'a': kind = MeldKind::ConcealedKan; break;
-      case 'd': kind = MeldKind::AddedKan; break;
+      case 'c': kind = MeldKind::kChi; break;
+      case 'k': kind = MeldKind::kOpenKan; break;
+      case 'a': kind = MeldKind::kConcealedKan; break;
+      case 'd': kind = MeldKind::kAddedKan; break;
       default: break;
     }
     Call(p, kind, melds.substr(i + 1, end - i - 1));

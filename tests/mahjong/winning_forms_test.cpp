@@ -147,7 +147,7 @@ TEST_F(YakuOnEveryWaitTest, SharedWaitsFindTheSameFormsAsEachKindAlone) {
     p.seatWind = 2;
     for (size_t i = 0; i < tiles.size(); ++i) p.hand[i] = tiles[i];
     for (int m = 0; m < melds; ++m)
-      p.melds[static_cast<size_t>(m)] = {MeldKind::Pon, {0x200, 0x200, 0x200, 0}};
+      p.melds[static_cast<size_t>(m)] = {MeldKind::kPon, {0x200, 0x200, 0x200, 0}};
     SortHand(p);
     const int last = CountHandTiles(p);
     StandardWaitsHint hint;

@@ -220,7 +220,7 @@ TEST_F(TileDrawingTest, DemoFaceStandsUprightInTheHand) {
   scene_.BeginFrame(0xFFFFFFFF);
   DrawTile(kSuitBamboo, {0, 0, 0}, &leaning, 100);
   platform::Image hand = scene_.EndFrame();
-  const platform::Mat4 pitch = platform::MatrixRotationX(290 * 0.017453292f);
+  const platform::Mat4 pitch = platform::MatrixRotationX(290 * platform::kDegreesToRadians);
   const Vec3 raised = platform::TransformCoord(head, pitch);
   EXPECT_GT(raised.y, 0.5f);
   EXPECT_TRUE(reddish(scene_.PixelAt(hand, raised)));
