@@ -11,8 +11,8 @@ namespace zeq {
 using OptionId = uint32_t;
 
 constexpr int kOptionWordCount = 5;
-constexpr std::array<uint32_t, kOptionWordCount> kDefaultOptionWords = {
-    0x00034052u, 0x01844A02u, 0x04000040u, 0x40000DDDu, 0x81FCF0EFu};
+constexpr std::array<uint32_t, kOptionWordCount> kDefaultOptionWords = {0x00034052u, 0x01844A02u, 0x04000040u,
+                                                                        0x40000DDDu, 0x81FCF0EFu};
 
 // Word 0: the system settings.
 constexpr OptionId kOptionThreeWayMask = 0x0000000Fu;

@@ -24,9 +24,8 @@ int CountEqualBytes(const uint8_t* key, const uint8_t* node, int* cmp) {
     const uint64_t difference = Load64(key + i) ^ Load64(node + i);
     if (difference != 0) {
       // The lowest differing byte of a little-endian load is the first difference in memory.
-      const int at = std::endian::native == std::endian::little
-                         ? i + std::countr_zero(difference) / 8
-                         : i + std::countl_zero(difference) / 8;
+      const int at = std::endian::native == std::endian::little ? i + std::countr_zero(difference) / 8
+                                                                : i + std::countl_zero(difference) / 8;
       *cmp = key[at] - node[at];
       return at;
     }

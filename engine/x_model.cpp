@@ -277,7 +277,8 @@ void XModel::DrawFrames(const DrawRequest& request) {
       const Vec3& r = *request.rotation;
       world = platform::MatrixRotationQuaternion(platform::QuaternionMultiply(
           platform::QuaternionRotationMatrix(world),
-          platform::QuaternionRotationYawPitchRoll(r.y * platform::kDegreesToRadians, r.x * platform::kDegreesToRadians,
+          platform::QuaternionRotationYawPitchRoll(r.y * platform::kDegreesToRadians,
+                                                   r.x * platform::kDegreesToRadians,
                                                    r.z * platform::kDegreesToRadians)));
     }
     world = world * platform::MatrixTranslation(request.position.x, request.position.y, request.position.z);

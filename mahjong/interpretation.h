@@ -28,7 +28,7 @@ enum class HandShape : int {
 struct SetView {
   TileKind a = 0, b = 0, c = 0, d = 0;
   MeldKind meld = MeldKind::kNone;  // None for a concealed set
-  int concealedIndex = -1;         // k of Player::sets for a concealed set
+  int concealedIndex = -1;          // k of Player::sets for a concealed set
 
   bool IsCalled() const { return meld != MeldKind::kNone; }
   bool IsChi() const { return meld == MeldKind::kChi; }

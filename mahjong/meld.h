@@ -8,7 +8,14 @@
 
 namespace zeq {
 
-enum class MeldKind : int32_t { kNone = 0, kPon = 1, kChi = 2, kOpenKan = 3, kConcealedKan = 9, kAddedKan = 10 };
+enum class MeldKind : int32_t {
+  kNone = 0,
+  kPon = 1,
+  kChi = 2,
+  kOpenKan = 3,
+  kConcealedKan = 9,
+  kAddedKan = 10
+};
 
 // Five words: the kind and four tiles (the fourth is 0 for a pon or chi). Tiles keep their
 // flags: shown on open melds, sideways on the called tile, face down on two tiles of a

@@ -87,7 +87,8 @@ void DrawDealerMarker(const Player& player) {
   }
   GraphicsDevice* graphics = GetGraphicsDevice();
   if (player.screenSeat >= 0 && player.screenSeat <= 3) {
-    graphics->placementMatrix = platform::MatrixRotationY(-static_cast<float>(player.screenSeat * 90) * platform::kDegreesToRadians);
+    graphics->placementMatrix =
+        platform::MatrixRotationY(-static_cast<float>(player.screenSeat * 90) * platform::kDegreesToRadians);
   }
   const uint32_t matchLength = GetGameOptions()->working[1] & 0xF;
   std::string_view picture = DealerMarkerPicture(round.roundWind, matchLength);

@@ -29,13 +29,15 @@ TEST(Math3dTest, RotationsAreLeftHandedRowVector) {
 TEST(Math3dTest, ProductAppliesLeftFirst) {
   Mat4 m = MatrixTranslation(1, 0, 0) * MatrixRotationZ(kPi / 2);  // translate, then rotate
   ExpectNear(TransformCoord({0, 0, 0}, m), {0, 1, 0});
-  ExpectNear(TransformCoord({1, 2, 3}, MatrixRotationYawPitchRoll(0.3f, 0.2f, 0.1f)),
-             TransformCoord(TransformCoord(TransformCoord({1, 2, 3}, MatrixRotationZ(0.1f)), MatrixRotationX(0.2f)),
-                            MatrixRotationY(0.3f)));
+  ExpectNear(
+      TransformCoord({1, 2, 3}, MatrixRotationYawPitchRoll(0.3f, 0.2f, 0.1f)),
+      TransformCoord(TransformCoord(TransformCoord({1, 2, 3}, MatrixRotationZ(0.1f)), MatrixRotationX(0.2f)),
+                     MatrixRotationY(0.3f)));
 }
 
 TEST(Math3dTest, InverseUndoesAndRefusesSingular) {
-  Mat4 m = MatrixRotationYawPitchRoll(0.3f, 1.2f, -0.4f) * MatrixTranslation(3, -2, 5) * MatrixScaling(2, 2, 2);
+  Mat4 m =
+      MatrixRotationYawPitchRoll(0.3f, 1.2f, -0.4f) * MatrixTranslation(3, -2, 5) * MatrixScaling(2, 2, 2);
   Mat4 inv;
   ASSERT_TRUE(MatrixInverse(m, &inv));
   ExpectNear(TransformCoord(TransformCoord({1, 2, 3}, m), inv), {1, 2, 3});
@@ -77,8 +79,8 @@ TEST(Math3dTest, QuaternionProductsAndConversions) {
   ExpectNear(TransformCoord(v, MatrixRotationQuaternion(QuaternionRotationYawPitchRoll(0.3f, -1.1f, 2.0f))),
              TransformCoord(v, MatrixRotationYawPitchRoll(0.3f, -1.1f, 2.0f)));
   // Back from matrices, through each branch of the extraction (small and half-turn angles).
-  for (const Mat4& m : {MatrixRotationYawPitchRoll(0.3f, 0.2f, 0.1f), MatrixRotationX(3.1f), MatrixRotationY(3.0f),
-                        MatrixRotationZ(-3.0f), MatrixTranslation(4, 5, 6)}) {
+  for (const Mat4& m : {MatrixRotationYawPitchRoll(0.3f, 0.2f, 0.1f), MatrixRotationX(3.1f),
+                        MatrixRotationY(3.0f), MatrixRotationZ(-3.0f), MatrixTranslation(4, 5, 6)}) {
     Mat4 back = MatrixRotationQuaternion(QuaternionRotationMatrix(m));
     ExpectNear(TransformNormal(v, back), TransformNormal(v, m));
   }

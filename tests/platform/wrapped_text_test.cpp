@@ -47,10 +47,19 @@ TEST_F(WrappedText, LinesEndAtLineEndsAndWrapAtSpacesAndBetweenKanji) {
     int lines;
   };
   const Case cases[] = {
-      {"ab cd", 40, 1}, {"ab cd", 3, 2},        {"ab   cd", 3, 2},  // wrapped spaces are dropped
-      {"a\nb", 40, 2},  {"a\rb", 40, 2},        {"a\r\nb", 40, 2}, {"a\n\rb", 40, 2},  {"a\n\nb", 40, 3},
-      {"ab\n", 40, 1},  {"漢字漢字漢字", 4, 3}, {"abc漢字", 4, 2}, {"abcdefgh", 3, 3},  // a long word breaks
-                                                                                        // anywhere
+      {"ab cd", 40, 1},
+      {"ab cd", 3, 2},
+      {"ab   cd", 3, 2},  // wrapped spaces are dropped
+      {"a\nb", 40, 2},
+      {"a\rb", 40, 2},
+      {"a\r\nb", 40, 2},
+      {"a\n\rb", 40, 2},
+      {"a\n\nb", 40, 3},
+      {"ab\n", 40, 1},
+      {"漢字漢字漢字", 4, 3},
+      {"abc漢字", 4, 2},
+      {"abcdefgh", 3, 3},  // a long word breaks
+                           // anywhere
       {"", 40, 0},
   };
   for (const Case& c : cases) {

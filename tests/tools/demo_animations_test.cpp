@@ -19,9 +19,12 @@ TEST(DemoAnimations, EveryAnimationReadsBackAndCutsFromTheSheet) {
     const char* name;
     size_t frames;
   };
-  const Expected expected[] = {{"zeq_cursor01.pa8", kCursorFrames}, {"zeq_cursor02.pa8", kCursorFrames},
-                               {"zeq_hitanykey_d.pa8", 30},         {"zeq_hitanykey_u.pa8", 30},
-                               {"zeq_charge.pa8", 24},              {"zeq_countdown.pa8", 90}};
+  const Expected expected[] = {{"zeq_cursor01.pa8", kCursorFrames},
+                               {"zeq_cursor02.pa8", kCursorFrames},
+                               {"zeq_hitanykey_d.pa8", 30},
+                               {"zeq_hitanykey_u.pa8", 30},
+                               {"zeq_charge.pa8", 24},
+                               {"zeq_countdown.pa8", 90}};
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.name);
     ASSERT_EQ(data.baseArchive.count(e.name), 1u);
