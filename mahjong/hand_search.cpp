@@ -72,11 +72,11 @@ void AddHonourTriplets(const KindCounts& counts, SetReading& reading) {
   }
 }
 
-int Key(const ReadingSet& s) { return (s.triplet ? 64 : 0) + s.first; }
+int Key(const CountedSet& s) { return (s.triplet ? 64 : 0) + s.first; }
 
 void Canonicalise(SetReading& r) {
   std::sort(r.sets.begin(), r.sets.begin() + r.count,
-            [](const ReadingSet& a, const ReadingSet& b) { return Key(a) < Key(b); });
+            [](const CountedSet& a, const CountedSet& b) { return Key(a) < Key(b); });
 }
 
 // Greedy extraction over the whole hand, suit by suit (sets never cross suits, so the

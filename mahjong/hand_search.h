@@ -49,7 +49,7 @@ bool IsThirteenOrphansCounts(const KindCounts& counts);
 
 // One set of a reading: a run starting at, or a triplet of, the kind of kTileKindOrder index
 // `first`.
-struct ReadingSet {
+struct CountedSet {
   uint8_t first = 0;
   bool triplet = false;
 };
@@ -57,7 +57,7 @@ struct ReadingSet {
 // order.
 struct SetReading {
   int count = 0;
-  std::array<ReadingSet, 4> sets{};
+  std::array<CountedSet, 4> sets{};
 };
 bool operator==(const SetReading& a, const SetReading& b);
 

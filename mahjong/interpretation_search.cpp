@@ -136,7 +136,7 @@ struct Search {
     p.pair = {pair, pair};
     p.sets = {};
     for (int k = 0; k < reading.count; ++k) {
-      const ReadingSet& set = reading.sets[static_cast<size_t>(k)];
+      const CountedSet& set = reading.sets[static_cast<size_t>(k)];
       const TileKind first = kTileKindOrder[set.first];
       const TileKind step = set.triplet ? 0 : 1;
       p.sets[static_cast<size_t>(k)] = first;
