@@ -12,7 +12,7 @@
 #include "engine/game_options.h"
 #include "mahjong/match_hooks.h"
 #include "mahjong/round_state.h"
-#include "tests/mahjong/soak_table.h"
+#include "tests/table_driver/soak_table.h"
 
 namespace zeq::test {
 namespace {
@@ -66,7 +66,7 @@ TEST_P(SoakTest, FourComputersPlayWholeHands) {
   SoakTable table(static_cast<uint32_t>(1 + GetParam().seed + 100 * GetParam().variant), v.kanChance,
                   v.human);
   for (int h = 0; h < kHandsPerSeed; ++h) {
-    ASSERT_TRUE(table.PlayHand()) << v.name;
+    ASSERT_TRUE(table.PlayHand()) << v.name << ": " << table.Failure();
   }
   const SoakStats& st = table.Stats();
   EXPECT_EQ(st.hands, kHandsPerSeed);

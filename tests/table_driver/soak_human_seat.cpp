@@ -1,7 +1,5 @@
 // The human's seat of the soak table: the driver opens the action bar where the table would,
 // chooses among the commands FillCallPrompt enables and clicks hand tiles through the pick.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <numeric>
 
@@ -12,7 +10,7 @@
 #include "mahjong/rule_checks.h"
 #include "mahjong/rule_options.h"
 #include "mahjong/win_evaluation.h"
-#include "tests/mahjong/soak_table.h"
+#include "tests/table_driver/soak_table.h"
 
 namespace zeq::test {
 namespace {

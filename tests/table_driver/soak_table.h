@@ -3,7 +3,8 @@
 // discard, ron, kan, pon, chi, replacement draws, exhaustive and abortive draws, settlements,
 // dealer rotation, match end). After every step it checks what must hold throughout a hand.
 // Record 0 may be the human, whose choices the driver makes through the action bar's commands
-// and scripted hand-tile picks.
+// and scripted hand-tile picks. Tests and benchmarks share it; it reports in text, not through a
+// test framework.
 #pragma once
 
 #include <array>
@@ -40,10 +41,11 @@ class SoakTable {
   SoakTable(const SoakTable&) = delete;
   SoakTable& operator=(const SoakTable&) = delete;
 
-  // Plays one hand from the deal to the next dealer; false once an invariant failed (the
-  // failure is reported to the test).
+  // Plays one hand from the deal to the next dealer; false once an invariant failed.
   bool PlayHand();
   const SoakStats& Stats() const { return stats_; }
+  // The first failure: the seed, hand and step, and what did not hold.
+  const std::string& Failure() const { return failure_; }
 
  private:
   enum class Phase { kDraw, kAfterDraw, kDiscard, kClaims };
@@ -67,7 +69,8 @@ class SoakTable {
   Ending HumanRon(Player& h, Phase& next);
   Ending HumanClaim(Player& h, Phase& next);
   Ending HumanCancel(Player& h, Phase& next);
-  void Fail(const std::string& what);
+  // Records the first failure; false.
+  bool Fail(const std::string& what);
   bool IsAbortiveDraw() const;
   void SettleHand(Ending ending);
   Player& Mover();
@@ -97,6 +100,7 @@ class SoakTable {
   int64_t totalPoints_ = 0;
   Player* winner_ = nullptr;
   bool failed_ = false;
+  std::string failure_;
   SoakStats stats_;
   CallPrompt prompt_;
 

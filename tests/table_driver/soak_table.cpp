@@ -1,6 +1,4 @@
-#include "tests/mahjong/soak_table.h"
-
-#include <gtest/gtest.h>
+#include "tests/table_driver/soak_table.h"
 
 #include <algorithm>
 #include <sstream>
@@ -17,6 +15,7 @@
 #include "mahjong/wall.h"
 #include "mahjong/win_evaluation.h"
 #include "platform/clock.h"
+#include "tests/table_driver/table_invariants.h"
 
 namespace zeq::test {
 namespace {
@@ -64,8 +63,7 @@ void SoakTable::StartMatch() {
   for (int i = 0; i < 4; ++i)
     SetSeatWindFromTile(kEast + static_cast<TileKind>((i + shift) % 4), players_[i]);
   for (Player& p : players_) SetRelativeSeat(p.seatWind, players_[0].seatWind, p);
-  totalPoints_ = 1000LL * GetRoundState().riichiSticks;
-  for (const Player& p : players_) totalPoints_ += p.points + p.pendingChange;
+  totalPoints_ = PointTotal(GetRoundState());
 }
 
 void SoakTable::Deal() {
@@ -77,8 +75,7 @@ void SoakTable::Deal() {
     for (int i = 0; i < 13; ++i) p.hand[i] = rs.wall[p.seatIndex + 4 * i] & kDealtTileMask;
     SortHand(p);
   }
-  redFives_ = static_cast<int>(
-      std::count_if(rs.wall.begin(), rs.wall.end(), [](TileCode t) { return (t & kTileRedFive) != 0; }));
+  redFives_ = CountRedFivesInWall(rs);
   turn_ = 0;
   steps_ = 0;
   winner_ = nullptr;
@@ -113,7 +110,7 @@ bool SoakTable::PlayHand() {
   const Ending ending = PlayTurns();
   if (failed_) return false;
   if (ending == Ending::kNone) {
-    ADD_FAILURE() << Where("the hand ended without an ending");
+    Fail("the hand ended without an ending");
     return false;
   }
   SettleHand(ending);
@@ -165,8 +162,7 @@ SoakTable::Ending SoakTable::PlayTurns() {
     }
     if (ending != Ending::kNone || failed_) return ending;
   }
-  ADD_FAILURE() << Where("the hand never ended");
-  failed_ = true;
+  Fail("the hand never ended");
   return Ending::kNone;
 }
 
@@ -227,8 +223,7 @@ SoakTable::Ending SoakTable::DeclareOwnKans(Player& p) {
 
 SoakTable::Ending SoakTable::ReplacementDraw(Player& p) {
   if (!DrawReplacementTile(p)) {
-    ADD_FAILURE() << Where("a kan was allowed without a replacement tile");
-    failed_ = true;
+    Fail("a kan was allowed without a replacement tile");
     return Ending::kNone;
   }
   ++stats_.replacementDraws;
@@ -307,32 +302,14 @@ void SoakTable::SettleHand(Ending ending) {
     for (Player& p : players_) done += StepScoreCounter(p);
     if (done == 4) return;
   }
-  ADD_FAILURE() << Where("the score counters never finished");
-  failed_ = true;
+  Fail("the score counters never finished");
 }
 
 bool SoakTable::Check(const char* step, const Player* toMove) {
   if (failed_) return false;
   const RoundState& rs = GetRoundState();
-  for (const Player& p : players_) {
-    const int n = CountHandTiles(p);
-    const int tiles =
-        static_cast<int>(std::count_if(p.hand.begin(), p.hand.end(), [](TileCode t) { return t != 0; }));
-    const int size = n + 3 * CountMelds(p);
-    const int expected = &p == toMove ? 14 : 13;
-    if (tiles != n || size != expected) {
-      ADD_FAILURE() << Where(step) << ": record " << (&p - players_.data()) << " holds " << tiles
-                    << " tiles in " << n << " slots and " << CountMelds(p) << " melds, expected " << expected;
-      failed_ = true;
-      return false;
-    }
-  }
-  const int physicalLive = kFirstDeadWallSlot - rs.liveWallPosition - rs.kanCount;
-  if (rs.liveTilesLeft < 0 || rs.liveTilesLeft != std::max(0, physicalLive)) {
-    ADD_FAILURE() << Where(step) << ": " << rs.liveTilesLeft << " live tiles left at position "
-                  << rs.liveWallPosition << " after " << rs.kanCount << " kans";
-    failed_ = true;
-    return false;
+  for (const std::string& fault : {CheckHandSizes(rs, toMove), CheckLiveWall(rs)}) {
+    if (!fault.empty()) return Fail(std::string(step) + ": " + fault);
   }
   return CheckTiles(step) && CheckPoints(step);
 }
@@ -341,80 +318,32 @@ bool SoakTable::CheckDiscardChoice(const DiscardContext& before, const Player& a
   const TileKind discarded = KindOf(after.river[CountDiscards(after) - 1]);
   // In riichi (declared before this turn) the drawn tile goes, whatever it is.
   if (before.inRiichi && discarded != before.lastTile) {
-    ADD_FAILURE() << Where("discard") << ": a computer in riichi kept its drawn tile";
-    failed_ = true;
-    return false;
+    return Fail("discard: a computer in riichi kept its drawn tile");
   }
   const bool forbidden =
       std::find(before.forbidden.begin(), before.forbidden.end(), discarded) != before.forbidden.end();
   if (before.restricted && forbidden) {
-    ADD_FAILURE() << Where("discard") << ": kind 0x" << std::hex << discarded
-                  << " discarded right after a call";
-    failed_ = true;
-    return false;
+    std::ostringstream s;
+    s << "discard: kind 0x" << std::hex << discarded << " discarded right after a call";
+    return Fail(s.str());
   }
   return true;
 }
 
 bool SoakTable::CheckTiles(const char* step) {
-  const RoundState& rs = GetRoundState();
-  std::array<int, kTileKindCount> counts{};
-  int redFives = 0, unknown = 0;
-  const auto count = [&](TileCode t) {
-    if (t == 0) return;
-    const int index = KindOrderIndex(t);
-    if (index < 0) {
-      ++unknown;
-      return;
-    }
-    ++counts[index];
-    if (t & kTileRedFive) ++redFives;
-  };
-  // The wall from the next live tile on (the tiles given up to the dead wall lie there too).
-  for (int s = std::max(rs.liveWallPosition, 0); s < kWallSize; ++s) count(rs.wall[s]);
-  for (const Player& p : players_) {
-    for (TileCode t : p.hand) count(t);
-    for (const Meld& m : p.melds) {
-      if (m.kind == MeldKind::kNone) break;
-      for (TileCode t : m.tiles) count(t);
-    }
-    // A called river tile is counted in the caller's meld.
-    for (TileCode t : p.river) {
-      if (!(t & kTileClaimed)) count(t);
-    }
-  }
-  for (int i = 0; i < kTileKindCount; ++i) {
-    if (counts[i] != 4) {
-      ADD_FAILURE() << Where(step) << ": " << counts[i] << " tiles of kind 0x" << std::hex
-                    << kTileKindOrder[i];
-      failed_ = true;
-      return false;
-    }
-  }
-  if (unknown != 0 || redFives != redFives_) {
-    ADD_FAILURE() << Where(step) << ": " << unknown << " unknown tiles, " << redFives << " red fives of "
-                  << redFives_;
-    failed_ = true;
-    return false;
-  }
-  return true;
+  const std::string fault = CheckTileAccounting(GetRoundState(), redFives_);
+  return fault.empty() || Fail(std::string(step) + ": " + fault);
 }
 
 bool SoakTable::CheckPoints(const char* step) {
-  int64_t total = 1000LL * GetRoundState().riichiSticks;
-  for (const Player& p : players_) total += p.points + p.pendingChange;
-  if (total != totalPoints_ || GetRoundState().riichiSticks < 0) {
-    ADD_FAILURE() << Where(step) << ": points and riichi sticks add up to " << total << ", not "
-                  << totalPoints_;
-    failed_ = true;
-    return false;
-  }
-  return true;
+  const std::string fault = CheckPointTotal(GetRoundState(), totalPoints_);
+  return fault.empty() || Fail(std::string(step) + ": " + fault);
 }
 
-void SoakTable::Fail(const std::string& what) {
-  ADD_FAILURE() << Where(what.c_str());
+bool SoakTable::Fail(const std::string& what) {
+  if (!failed_) failure_ = Where(what.c_str());
   failed_ = true;
+  return false;
 }
 
 std::string SoakTable::Where(const char* step) const {
