@@ -34,6 +34,10 @@ class Painter {
   int Height() const { return height_; }
   // Rows from the top, 0xAARRGGBB.
   const std::vector<uint32_t>& Pixels() const { return pixels_; }
+  // The pixel at column x, row y (both within the canvas), for painters of their own.
+  uint32_t& PixelAt(int x, int y) {
+    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+  }
   platform::Image ToImage() const;
 
  private:
