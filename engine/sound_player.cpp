@@ -16,6 +16,11 @@ std::unique_ptr<SoundPlayer>& Instance() {
 
 std::atomic<bool> gSoundEffectsEnabled{true};
 
+SoundPlayObserver& PlayObserver() {
+  static SoundPlayObserver observer;
+  return observer;
+}
+
 }  // namespace
 
 int SoundPlayer::Init() {
@@ -29,6 +34,7 @@ int SoundPlayer::Init() {
 int SoundPlayer::Play(std::string_view name) {
   if (!SoundEffectsEnabled()) return 1;
   const std::string key(platform::BareFileName(name));
+  if (PlayObserver()) PlayObserver()(key);
   const SoundEntry* entry = Find(key);
   if (entry == nullptr) {
     LoadFromArchive(key);
@@ -97,5 +103,7 @@ SoundPlayer* GetSoundPlayer() {
 
 void SetSoundEffectsEnabled(bool on) { gSoundEffectsEnabled = on; }
 bool SoundEffectsEnabled() { return gSoundEffectsEnabled; }
+
+void SetSoundPlayObserver(SoundPlayObserver observer) { PlayObserver() = std::move(observer); }
 
 }  // namespace zeq

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -52,5 +53,11 @@ SoundPlayer* GetSoundPlayer();
 // Sounds play only while this is on; Init, the options' Cancel and the options screens set it.
 void SetSoundEffectsEnabled(bool on);
 bool SoundEffectsEnabled();
+
+// Tests: told the bare name of every sound Play is asked for while sound effects are on, in
+// order, whether or not the sound can be loaded. None is installed by default; an empty
+// function removes it.
+using SoundPlayObserver = std::function<void(std::string_view name)>;
+void SetSoundPlayObserver(SoundPlayObserver observer);
 
 }  // namespace zeq

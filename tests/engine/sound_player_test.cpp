@@ -5,6 +5,7 @@
 #include "engine/game_options.h"
 #include "platform/audio.h"
 #include "tests/support/dummy_audio.h"
+#include "tests/support/sound_recorder.h"
 #include "tests/support/temp_folder.h"
 #include "tools/wav_synth.h"
 
@@ -102,6 +103,22 @@ TEST_F(SoundPlayerTest, AnImageThatIsNoWavPlaysNothing) {
   EXPECT_EQ(player_->LoadFromMemory("broken.wav", junk), nullptr);
   EXPECT_EQ(player_->Play("broken.wav"), 0);
   EXPECT_EQ(Voices(), 0u);
+}
+
+TEST_F(SoundPlayerTest, TheObserverHearsEveryRequestInOrderAsBareNames) {
+  WriteTestFile(folder_ / "zeq_wav09.wav", ShortWav(1000));
+  {
+    testing::SoundRecorder recorder;
+    player_->Play("zeq_wav09.wav");
+    player_->Play("sounds/missing.wav");  // heard although it cannot be loaded
+    SetSoundEffectsEnabled(false);
+    player_->Play("zeq_wav09.wav");  // silence is not heard
+    SetSoundEffectsEnabled(true);
+    player_->Play("zeq_wav09.wav");
+    EXPECT_EQ(recorder.Played(), (std::vector<std::string>{"zeq_wav09.wav", "missing.wav", "zeq_wav09.wav"}));
+  }
+  // Gone with the recorder: playing on must not reach it.
+  EXPECT_EQ(player_->Play("zeq_wav09.wav"), 1);
 }
 
 TEST(SoundPlayerLifetime, ShutdownClosesTheDeviceAndDeletesThePlayer) {
