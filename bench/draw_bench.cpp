@@ -27,6 +27,7 @@ void BM_FrameOf400TexturedQuads(benchmark::State& state) {
   graphics->SetDesktopBytesPerPixel([] { return 4; });
   if (graphics->CreateDevice(window.get(), 1) != 0) {
     state.SkipWithError("no drawing device");
+    DeleteTextureCache();
     DeleteGraphicsDevice();
     return;
   }
@@ -44,6 +45,7 @@ void BM_FrameOf400TexturedQuads(benchmark::State& state) {
     device->EndScene();
     graphics->PresentFrame();
   }
+  DeleteTextureCache();
   DeleteGraphicsDevice();
 }
 BENCHMARK(BM_FrameOf400TexturedQuads)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 
 #include "engine/graphics_device.h"
 #include "engine/text_surface.h"
+#include "engine/texture_cache.h"
 #include "platform/cp932.h"
 #include "platform/window.h"
 
@@ -63,6 +64,7 @@ void BM_TypewriterUpdateWithUpload(benchmark::State& state) {
   zeq::GraphicsDevice* graphics = zeq::GetGraphicsDevice();
   if (!window || graphics->CreateDevice(window.get(), 1) != 0) {
     state.SkipWithError("no drawing device");
+    zeq::DeleteTextureCache();
     zeq::DeleteGraphicsDevice();
     return;
   }
@@ -70,6 +72,7 @@ void BM_TypewriterUpdateWithUpload(benchmark::State& state) {
   for (auto _ : state) {
     if (band.DrawTextProgressive(Message(), 32, false) == 1) band.Reset();
   }
+  zeq::DeleteTextureCache();
   zeq::DeleteGraphicsDevice();
 }
 BENCHMARK(BM_TypewriterUpdateWithUpload)->Unit(benchmark::kMicrosecond);

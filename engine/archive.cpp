@@ -1,6 +1,7 @@
 #include "engine/archive.h"
 
 #include <array>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
@@ -13,7 +14,7 @@
 namespace zeq {
 namespace {
 
-Archive* gArchive = nullptr;
+std::unique_ptr<Archive> gArchive;
 
 // Entry names match with the ASCII letters A-Z equal to a-z, byte by byte.
 std::string FoldCase(std::string_view name) {
@@ -125,13 +126,10 @@ std::optional<std::vector<uint8_t>> Archive::LoadFromArchives(std::string_view n
 }
 
 Archive* GetArchive() {
-  if (!gArchive) gArchive = new Archive();
-  return gArchive;
+  if (gArchive == nullptr) gArchive = std::make_unique<Archive>();
+  return gArchive.get();
 }
 
-void DeleteArchive() {
-  delete gArchive;
-  gArchive = nullptr;
-}
+void DeleteArchive() { gArchive.reset(); }
 
 }  // namespace zeq

@@ -1,8 +1,14 @@
 #include "engine/font_cache.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace zeq {
+namespace {
+
+std::unique_ptr<FontCache> gFontCache;
+
+}  // namespace
 
 platform::Font& FontCache::Ensure(int pixelHeight) {
   std::unique_ptr<platform::Font>& font = fonts_[pixelHeight];
@@ -21,8 +27,14 @@ platform::Font& FontCache::Ensure(int pixelHeight) {
 }
 
 FontCache* GetFontCache() {
-  static FontCache cache;
-  return &cache;
+  if (gFontCache == nullptr) gFontCache = std::make_unique<FontCache>();
+  return gFontCache.get();
+}
+
+void DeleteFontCache() { gFontCache.reset(); }
+
+void CloseFonts() {
+  if (gFontCache != nullptr) gFontCache->Clear();
 }
 
 }  // namespace zeq

@@ -26,5 +26,9 @@ class FontCache {
 };
 
 FontCache* GetFontCache();
+void DeleteFontCache();
+// Clear on the cache if there is one: a surface destroyed after DeleteFontCache (the graphics
+// device's, at teardown) must not bring the cache back.
+void CloseFonts();
 
 }  // namespace zeq

@@ -1,9 +1,11 @@
 #include "engine/game_options.h"
 
+#include <memory>
+
 namespace zeq {
 namespace {
 
-GameOptions* gOptions = nullptr;
+std::unique_ptr<GameOptions> gOptions;
 OptionAppliers gAppliers;
 
 }  // namespace
@@ -58,14 +60,11 @@ void GameOptions::RevertAndApply() {
 }
 
 GameOptions* GetGameOptions() {
-  if (!gOptions) gOptions = new GameOptions();
-  return gOptions;
+  if (gOptions == nullptr) gOptions = std::make_unique<GameOptions>();
+  return gOptions.get();
 }
 
-void DeleteGameOptions() {
-  delete gOptions;
-  gOptions = nullptr;
-}
+void DeleteGameOptions() { gOptions.reset(); }
 
 OptionAppliers& GetOptionAppliers() { return gAppliers; }
 

@@ -1,6 +1,7 @@
 #include "engine/graphics_device.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/game_options.h"
 #include "engine/texture_cache.h"
@@ -10,7 +11,8 @@ namespace zeq {
 
 namespace {
 
-GraphicsDevice* gGraphicsDevice = nullptr;
+std::unique_ptr<GraphicsDevice> gGraphicsDevice;
+DeviceResourceHooks gDeviceResourceHooks;
 platform::DrawDevice* gDrawDevice = nullptr;
 
 constexpr char kDesktop24BitText[] =
@@ -32,10 +34,7 @@ void SetLightsFromOptions(bool light0, bool light1, bool light2) {
 
 }  // namespace
 
-DeviceResourceHooks& GetDeviceResourceHooks() {
-  static DeviceResourceHooks hooks;
-  return hooks;
-}
+DeviceResourceHooks& GetDeviceResourceHooks() { return gDeviceResourceHooks; }
 
 platform::DrawDevice* GetDrawDevice() { return gDrawDevice; }
 
@@ -48,6 +47,7 @@ GraphicsDevice::GraphicsDevice()
 }
 
 GraphicsDevice::~GraphicsDevice() {
+  if (GetOptionAppliers().setLights == SetLightsFromOptions) GetOptionAppliers().setLights = nullptr;
   if (device_) ClearBlackFrame();
   quadVertexBuffer.reset();
   if (gDrawDevice == device_.get()) gDrawDevice = nullptr;
@@ -277,16 +277,10 @@ int GraphicsDevice::PresentFrame() {
 }
 
 GraphicsDevice* GetGraphicsDevice() {
-  if (gGraphicsDevice == nullptr) gGraphicsDevice = new GraphicsDevice();
-  return gGraphicsDevice;
+  if (gGraphicsDevice == nullptr) gGraphicsDevice = std::make_unique<GraphicsDevice>();
+  return gGraphicsDevice.get();
 }
 
-void DeleteGraphicsDevice() {
-  DeleteTextureCache();
-  if (gGraphicsDevice == nullptr) return;
-  if (GetOptionAppliers().setLights == SetLightsFromOptions) GetOptionAppliers().setLights = nullptr;
-  delete gGraphicsDevice;
-  gGraphicsDevice = nullptr;
-}
+void DeleteGraphicsDevice() { gGraphicsDevice.reset(); }
 
 }  // namespace zeq

@@ -8,9 +8,12 @@
 namespace zeq {
 namespace {
 
-std::unique_ptr<InputState>& Instance() {
-  static std::unique_ptr<InputState> instance;
-  return instance;
+std::unique_ptr<InputState> gInputState;
+
+// The device draws the cursor inside its last scene of every frame. It looks for the instance
+// rather than asking for it, so a frame after DeleteInputState brings no input state back.
+void DrawCursorHook() {
+  if (gInputState != nullptr) gInputState->DrawCursor();
 }
 
 void SetButton(InputState& input, platform::MouseButton button, bool down) {
@@ -31,8 +34,7 @@ void SetButton(InputState& input, platform::MouseButton button, bool down) {
 
 void InputState::Init(platform::Window* mainWindow) {
   window = mainWindow;
-  // The device draws the cursor inside its last scene of every frame.
-  GetDeviceResourceHooks().drawCursor = [] { GetInputState()->DrawCursor(); };
+  GetDeviceResourceHooks().drawCursor = DrawCursorHook;
   const platform::MouseSnapshot mouse = platform::ReadMouse(mainWindow);
   // The window system keeps no "released since the last look", so no click is carried in.
   leftClicked = rightClicked = middleClicked = 0;
@@ -78,11 +80,13 @@ void InputState::DrawCursor() {
 }
 
 InputState* GetInputState() {
-  auto& instance = Instance();
-  if (instance == nullptr) instance = std::make_unique<InputState>();
-  return instance.get();
+  if (gInputState == nullptr) gInputState = std::make_unique<InputState>();
+  return gInputState.get();
 }
 
-void DeleteInputState() { Instance().reset(); }
+void DeleteInputState() {
+  if (GetDeviceResourceHooks().drawCursor == DrawCursorHook) GetDeviceResourceHooks().drawCursor = nullptr;
+  gInputState.reset();
+}
 
 }  // namespace zeq

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <memory>
 
 namespace zeq {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 constexpr int kRingMask = kLzssRingSize - 1;
 constexpr int kThreshold = kLzssMinMatch - 1;  // matches this short are sent as literals
 
-LzssCodec* gCodec = nullptr;
+std::unique_ptr<LzssCodec> gCodec;
 
 uint64_t Load64(const uint8_t* p) {
   uint64_t value;
@@ -176,13 +177,10 @@ void LzssCodec::DeleteNode(int p) {
 }
 
 LzssCodec* GetLzssCodec() {
-  if (!gCodec) gCodec = new LzssCodec();
-  return gCodec;
+  if (gCodec == nullptr) gCodec = std::make_unique<LzssCodec>();
+  return gCodec.get();
 }
 
-void DeleteLzssCodec() {
-  delete gCodec;
-  gCodec = nullptr;
-}
+void DeleteLzssCodec() { gCodec.reset(); }
 
 }  // namespace zeq

@@ -1,11 +1,18 @@
 #include "engine/model_cache.h"
 
+#include <memory>
+
 #include "engine/graphics_device.h"
 
 namespace zeq {
 namespace {
 
-ModelCache* gModelCache = nullptr;
+std::unique_ptr<ModelCache> gModelCache;
+
+// Models live on the device: they go before a reset and load again on their next use.
+void ReleaseModelsHook() {
+  if (gModelCache != nullptr) gModelCache->ReleaseAll();
+}
 
 }  // namespace
 
@@ -39,19 +46,17 @@ int ModelCache::Load(std::string_view archiveName, std::string_view fileName) {
 void ModelCache::ReleaseAll() { models_.clear(); }
 
 ModelCache* GetModelCache() {
-  if (!gModelCache) {
-    gModelCache = new ModelCache();
-    // Models live on the device: they go before a reset and load again on their next use.
-    GetDeviceResourceHooks().releaseModels = [] {
-      if (gModelCache) gModelCache->ReleaseAll();
-    };
+  if (gModelCache == nullptr) {
+    gModelCache = std::make_unique<ModelCache>();
+    GetDeviceResourceHooks().releaseModels = ReleaseModelsHook;
   }
-  return gModelCache;
+  return gModelCache.get();
 }
 
 void DeleteModelCache() {
-  delete gModelCache;
-  gModelCache = nullptr;
+  if (GetDeviceResourceHooks().releaseModels == ReleaseModelsHook)
+    GetDeviceResourceHooks().releaseModels = nullptr;
+  gModelCache.reset();
 }
 
 }  // namespace zeq

@@ -1,6 +1,7 @@
 #include "engine/quad_drawer.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/graphics_device.h"
 #include "engine/texture_cache.h"
@@ -9,7 +10,7 @@ namespace zeq {
 
 namespace {
 
-ScrollOffset* gScrollOffset = nullptr;
+std::unique_ptr<ScrollOffset> gScrollOffset;
 
 uint32_t AlphaByte(float alpha) {
   if (alpha >= 1.0f) return 255;
@@ -289,14 +290,11 @@ void GraphicsDevice::DrawTiledBackground(const TextureEntry* picture, ScrollOffs
 }
 
 ScrollOffset* GetScrollOffset() {
-  if (gScrollOffset == nullptr) gScrollOffset = new ScrollOffset();
-  return gScrollOffset;
+  if (gScrollOffset == nullptr) gScrollOffset = std::make_unique<ScrollOffset>();
+  return gScrollOffset.get();
 }
 
-void DeleteScrollOffset() {
-  delete gScrollOffset;
-  gScrollOffset = nullptr;
-}
+void DeleteScrollOffset() { gScrollOffset.reset(); }
 
 int PointInTriangle2D(const float triangle[6], const float point[2]) {
   const float x0 = triangle[0] - point[0], y0 = triangle[1] - point[1];

@@ -1,6 +1,7 @@
 #include "engine/sound_player.h"
 
 #include <atomic>
+#include <memory>
 
 #include "engine/archive.h"
 #include "engine/game_options.h"
@@ -9,10 +10,7 @@
 namespace zeq {
 namespace {
 
-std::unique_ptr<SoundPlayer>& Instance() {
-  static std::unique_ptr<SoundPlayer> instance;
-  return instance;
-}
+std::unique_ptr<SoundPlayer> gSoundPlayer;
 
 std::atomic<bool> gSoundEffectsEnabled{true};
 
@@ -80,7 +78,12 @@ void SoundPlayer::Shutdown() {
   if (GetOptionAppliers().setSoundEffectsEnabled == &SetSoundEffectsEnabled) {
     GetOptionAppliers().setSoundEffectsEnabled = nullptr;
   }
-  Instance().reset();
+}
+
+SoundPlayer::~SoundPlayer() {
+  if (GetOptionAppliers().setSoundEffectsEnabled == &SetSoundEffectsEnabled) {
+    GetOptionAppliers().setSoundEffectsEnabled = nullptr;
+  }
 }
 
 const SoundEntry* SoundPlayer::Find(std::string_view name) const {
@@ -96,9 +99,13 @@ SoundEntry& SoundPlayer::Enter(const std::string& key) {
 }
 
 SoundPlayer* GetSoundPlayer() {
-  auto& instance = Instance();
-  if (instance == nullptr) instance = std::make_unique<SoundPlayer>();
-  return instance.get();
+  if (gSoundPlayer == nullptr) gSoundPlayer = std::make_unique<SoundPlayer>();
+  return gSoundPlayer.get();
+}
+
+void DeleteSoundPlayer() {
+  if (gSoundPlayer != nullptr) gSoundPlayer->Shutdown();
+  gSoundPlayer.reset();
 }
 
 void SetSoundEffectsEnabled(bool on) { gSoundEffectsEnabled = on; }

@@ -35,9 +35,13 @@ class SoundPlayer {
   const platform::SoundClip* LoadFromArchive(std::string_view name);
   // The same for a WAV image a loader hands in; a name already entered keeps its first sound.
   const platform::SoundClip* LoadFromMemory(std::string_view name, std::span<const uint8_t> image);
-  // Stops every voice, closes the device, releases every sound and deletes the singleton:
-  // `this` is gone afterwards.
+  // Stops every voice, closes the device, releases every sound and removes the option hook;
+  // Init brings it back. DeleteSoundPlayer shuts the player down first.
   void Shutdown();
+  SoundPlayer() = default;
+  ~SoundPlayer();
+  SoundPlayer(const SoundPlayer&) = delete;
+  SoundPlayer& operator=(const SoundPlayer&) = delete;
 
   const SoundEntry* Find(std::string_view name) const;
 
@@ -49,6 +53,7 @@ class SoundPlayer {
 };
 
 SoundPlayer* GetSoundPlayer();
+void DeleteSoundPlayer();
 
 // Sounds play only while this is on; Init, the options' Cancel and the options screens set it.
 void SetSoundEffectsEnabled(bool on);

@@ -13,10 +13,7 @@
 namespace zeq {
 namespace {
 
-std::unique_ptr<SpriteAnimationManager>& Instance() {
-  static std::unique_ptr<SpriteAnimationManager> instance;
-  return instance;
-}
+std::unique_ptr<SpriteAnimationManager> gSpriteAnimationManager;
 
 // .pa8 cels are placed relative to the screen centre.
 constexpr int kCentreX = 400;
@@ -97,11 +94,11 @@ const SpriteAnimation* SpriteAnimationManager::Find(std::string_view name) const
 }
 
 SpriteAnimationManager* GetSpriteAnimationManager() {
-  auto& instance = Instance();
-  if (instance == nullptr) instance = std::make_unique<SpriteAnimationManager>();
-  return instance.get();
+  if (gSpriteAnimationManager == nullptr)
+    gSpriteAnimationManager = std::make_unique<SpriteAnimationManager>();
+  return gSpriteAnimationManager.get();
 }
 
-void DeleteSpriteAnimationManager() { Instance().reset(); }
+void DeleteSpriteAnimationManager() { gSpriteAnimationManager.reset(); }
 
 }  // namespace zeq

@@ -73,7 +73,7 @@ void TextSurface::Destroy() {
   pixels_.shrink_to_fit();
   width_ = 0;
   height_ = 0;
-  GetFontCache()->Clear();
+  CloseFonts();
 }
 
 int TextSurface::EnsureFont(int pixelHeight) { return GetFontCache()->Ensure(pixelHeight).metrics().height; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "engine/archive.h"
 #include "engine/game_options.h"
@@ -14,7 +15,7 @@ namespace zeq {
 
 namespace {
 
-TextureCache* gTextureCache = nullptr;
+std::unique_ptr<TextureCache> gTextureCache;
 
 // Grids beyond this come only from absurd capabilities; refusing them bounds the allocation.
 constexpr uint64_t kMaxTiles = 4096;
@@ -261,13 +262,10 @@ void TextureCache::Purge(int level) {
 }
 
 TextureCache* GetTextureCache() {
-  if (gTextureCache == nullptr) gTextureCache = new TextureCache();
-  return gTextureCache;
+  if (gTextureCache == nullptr) gTextureCache = std::make_unique<TextureCache>();
+  return gTextureCache.get();
 }
 
-void DeleteTextureCache() {
-  delete gTextureCache;
-  gTextureCache = nullptr;
-}
+void DeleteTextureCache() { gTextureCache.reset(); }
 
 }  // namespace zeq

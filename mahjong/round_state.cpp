@@ -1,14 +1,21 @@
 #include "mahjong/round_state.h"
 
+#include <memory>
+
 namespace zeq {
 namespace {
 
-RoundState gRoundState;
+std::unique_ptr<RoundState> gRoundState;
 
 }  // namespace
 
-RoundState& GetRoundState() { return gRoundState; }
+RoundState& GetRoundState() {
+  if (gRoundState == nullptr) gRoundState = std::make_unique<RoundState>();
+  return *gRoundState;
+}
 
-void ResetRoundState() { gRoundState = RoundState{}; }
+void DeleteRoundState() { gRoundState.reset(); }
+
+void ResetRoundState() { GetRoundState() = RoundState{}; }
 
 }  // namespace zeq

@@ -39,7 +39,10 @@ struct RoundState {
   std::array<Player*, 4> players{};  // the Table's records in record order
 };
 
+// Made on first use like every singleton; a reference, since the rules read it on every test
+// and there is always one.
 RoundState& GetRoundState();
+void DeleteRoundState();
 // Back to the all-zero state of program start (tests, and a fresh Table).
 void ResetRoundState();
 

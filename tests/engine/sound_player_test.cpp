@@ -29,7 +29,7 @@ class SoundPlayerTest : public ::testing::Test {
     player_->Init();
     platform::PauseAudioDevice(true);  // the test pulls from the mixer itself
   }
-  void TearDown() override { GetSoundPlayer()->Shutdown(); }
+  void TearDown() override { DeleteSoundPlayer(); }
 
   size_t Voices() const { return platform::GetAudioMixer().SourceCount(); }
 
@@ -121,7 +121,7 @@ TEST_F(SoundPlayerTest, TheObserverHearsEveryRequestInOrderAsBareNames) {
   EXPECT_EQ(player_->Play("zeq_wav09.wav"), 1);
 }
 
-TEST(SoundPlayerLifetime, ShutdownClosesTheDeviceAndDeletesThePlayer) {
+TEST(SoundPlayerLifetime, ShutdownClosesTheDeviceAndReleasesEverySound) {
   testing::UseDummyAudioDriver();
   SoundPlayer* player = GetSoundPlayer();
   player->Init();
@@ -130,8 +130,9 @@ TEST(SoundPlayerLifetime, ShutdownClosesTheDeviceAndDeletesThePlayer) {
   player->Shutdown();
   EXPECT_FALSE(platform::IsAudioDeviceOpen());
   EXPECT_EQ(GetOptionAppliers().setSoundEffectsEnabled, nullptr);
-  EXPECT_EQ(GetSoundPlayer()->Find("a.wav"), nullptr);
-  GetSoundPlayer()->Shutdown();
+  EXPECT_EQ(player->Find("a.wav"), nullptr);
+  EXPECT_EQ(GetSoundPlayer(), player) << "the player stays until DeleteSoundPlayer";
+  DeleteSoundPlayer();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/texture_cache.h"
+
 namespace zeq::testing {
 
 platform::Window* TestWindow() {
@@ -32,6 +34,7 @@ GraphicsDevice* StartTestGraphics(int maxTextureSize) {
 }
 
 void StopTestGraphics() {
+  DeleteTextureCache();
   DeleteGraphicsDevice();
   GetDeviceResourceHooks() = DeviceResourceHooks{};
 }

@@ -22,7 +22,7 @@ std::unique_ptr<platform::DrawDevice> MakeTestDevice();
 // The game's graphics device on the test window, in a window, on the software renderer; with
 // maxTextureSize > 0 the device reports that as its largest texture. Null on failure.
 GraphicsDevice* StartTestGraphics(int maxTextureSize = 0);
-// DeleteGraphicsDevice (which also deletes the texture cache) and every device hook cleared.
+// The texture cache and the graphics device deleted, and every device hook cleared.
 void StopTestGraphics();
 
 // Writes the picture to $ZEQ_TEST_FRAMES/<name>.png (default: "frames" in the working folder).

@@ -1,0 +1,109 @@
+#include "app/teardown.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/archive.h"
+#include "engine/font_cache.h"
+#include "engine/game_options.h"
+#include "engine/graphics_device.h"
+#include "engine/input_state.h"
+#include "engine/lzss_codec.h"
+#include "engine/model_cache.h"
+#include "engine/quad_drawer.h"
+#include "engine/sound_player.h"
+#include "engine/sprite_animation.h"
+#include "engine/texture_cache.h"
+#include "mahjong/round_state.h"
+#include "tests/support/dummy_audio.h"
+#include "tests/support/headless_device.h"
+
+namespace zeq {
+namespace {
+
+// Every singleton up and marked as a running game leaves it: hooks installed, state away from
+// its defaults, so a survivor of the teardown shows.
+void StartEverything() {
+  ASSERT_NE(testing::StartTestGraphics(), nullptr);
+  GetLzssCodec()->Encode(std::vector<uint8_t>(64, 'a'));
+  GetRoundState().honba = 3;
+  GetInputState()->Init(nullptr);
+  GetInputState()->x = 123;
+  GetGameOptions()->working[0] = 0;
+  GetSpriteAnimationManager()->Load("missing.pa8");
+  GetScrollOffset()->x = 7;
+  GetTextureCache()->CreateBlank("blank", 8, 8, 0, 0);
+  GetFontCache()->Ensure(16);
+  testing::UseDummyAudioDriver();
+  GetSoundPlayer()->Init();
+  GetModelCache()->Get("missing.x");
+  GetArchive()->LoadFile("missing.bin");
+}
+
+void ExpectTornDown() {
+  const DeviceResourceHooks& hooks = GetDeviceResourceHooks();
+  EXPECT_EQ(hooks.drawCursor, nullptr) << "the input state's cursor";
+  EXPECT_EQ(hooks.releaseModels, nullptr) << "the model cache's reset hook";
+  EXPECT_EQ(GetOptionAppliers().setLights, nullptr) << "the graphics device's lights";
+  EXPECT_EQ(GetOptionAppliers().setSoundEffectsEnabled, nullptr) << "the sound player's switch";
+  EXPECT_EQ(GetDrawDevice(), nullptr);
+  EXPECT_FALSE(platform::IsAudioDeviceOpen());
+}
+
+// What GetX hands out after the teardown is a new object in its first state.
+void ExpectFreshObjects() {
+  EXPECT_EQ(GetRoundState().honba, 0);
+  EXPECT_EQ(GetInputState()->x, 0);
+  EXPECT_EQ(GetGameOptions()->working, kDefaultOptionWords);
+  EXPECT_EQ(GetSpriteAnimationManager()->Find("missing.pa8"), nullptr);
+  EXPECT_EQ(GetScrollOffset()->x, 0);
+  EXPECT_EQ(GetTextureCache()->EntryCount(), 0u);
+  EXPECT_EQ(GetFontCache()->size(), 0u);
+  EXPECT_EQ(GetModelCache()->EntryCount(), 0u);
+  EXPECT_EQ(GetGraphicsDevice()->quadVertexBuffer, nullptr);
+}
+
+TEST(TeardownTest, DeletesEverySingletonAndItsHooksAndTheyComeBackFresh) {
+  if (testing::TestWindow() == nullptr) GTEST_SKIP() << "no video driver";
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    StartEverything();
+    DeleteSingletons();
+    ExpectTornDown();
+    ExpectFreshObjects();
+    DeleteSingletons();
+  }
+}
+
+// A deleted owner's hook is gone, so the device's next frame asks nothing of it.
+TEST(TeardownTest, AFrameAfterDeletingTheInputStateDrawsNoCursor) {
+  GraphicsDevice* graphics = testing::StartTestGraphics();
+  if (graphics == nullptr) GTEST_SKIP() << "no video driver";
+  GetInputState()->Init(nullptr);
+  ASSERT_NE(GetDeviceResourceHooks().drawCursor, nullptr);
+  DeleteInputState();
+  EXPECT_EQ(GetDeviceResourceHooks().drawCursor, nullptr);
+  EXPECT_EQ(graphics->PresentFrame(), 1);
+  DeleteSingletons();
+}
+
+// Each singleton deletes itself only: the texture cache outlives the graphics device, the
+// sound player outlives its Shutdown.
+TEST(TeardownTest, DeleteXLeavesEveryOtherSingletonAlone) {
+  if (testing::StartTestGraphics() == nullptr) GTEST_SKIP() << "no video driver";
+  TextureCache* textures = GetTextureCache();
+  textures->CreateBlank("blank", 8, 8, 0, 0);
+  DeleteGraphicsDevice();
+  EXPECT_EQ(GetTextureCache(), textures);
+  EXPECT_NE(textures->Find("blank"), nullptr);
+
+  testing::UseDummyAudioDriver();
+  SoundPlayer* sound = GetSoundPlayer();
+  sound->Init();
+  sound->Shutdown();
+  EXPECT_EQ(GetSoundPlayer(), sound);
+  EXPECT_FALSE(platform::IsAudioDeviceOpen());
+  DeleteSingletons();
+}
+
+}  // namespace
+}  // namespace zeq
