@@ -12,7 +12,7 @@ namespace zeq::platform {
 namespace {
 
 bool IsAcceptableSize(long long w, long long h) {
-  return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide;
+  return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide && w * h <= kMaxImagePixels;
 }
 
 // Deflate never packs more than 1032 bytes into one.
@@ -30,6 +30,35 @@ uint64_t MinimumPngSize(const uint8_t* data, size_t size, uint64_t width, uint64
   const uint64_t channels = colourType < 7 ? kChannels[colourType] : 1;
   const uint64_t rowBytes = 1 + (width * channels * bitDepth + 7) / 8;
   return rowBytes * height / kMaxDeflateRatio;
+}
+
+// SDL allocates the whole picture before it reads a pixel and notices a short file, so the
+// declared size is held against the file first: within the limits, with the pixel data
+// starting inside the file, and with that data large enough for the picture: every row for
+// pictures stored row by row, a bounded number of pixels per byte for the run-length kinds
+// (compression 1 and 2), whose end-of-picture code would otherwise let a few bytes stand for
+// the largest picture.
+bool BmpFitsItsFile(const uint8_t* data, size_t size) {
+  ByteReader in(data, size);
+  in.Seek(10);
+  const uint32_t pixelOffset = in.U32();
+  const uint32_t headerSize = in.U32();
+  const int32_t w = in.I32();
+  const int32_t h = in.I32();
+  in.Skip(2);  // planes
+  const uint16_t bitsPerPixel = in.U16();
+  const uint32_t compression = in.U32();
+  const long long absH = h < 0 ? -static_cast<long long>(h) : h;
+  if (!in.Ok() || !IsAcceptableSize(w, absH)) return false;
+  // An offset of 0 means the pixels follow the headers.
+  const uint64_t dataStart = pixelOffset != 0 ? pixelOffset : uint64_t{14} + headerSize;
+  if (dataStart >= size) return false;
+  const uint64_t dataBytes = size - dataStart;
+  const uint64_t pixels = static_cast<uint64_t>(w) * static_cast<uint64_t>(absH);
+  if (compression == 1 || compression == 2) return pixels <= dataBytes * kMaxRunLengthPixelsPerByte;
+  const uint64_t rowBytes = (static_cast<uint64_t>(w) * bitsPerPixel + 7) / 8;
+  const uint64_t stride = (rowBytes + 3) / 4 * 4;
+  return stride * (static_cast<uint64_t>(absH) - 1) + rowBytes <= dataBytes;
 }
 
 }  // namespace
@@ -58,31 +87,16 @@ std::optional<Image> DecodePng(const uint8_t* data, size_t size) {
 }
 
 std::optional<Image> DecodeBmp(const uint8_t* data, size_t size) {
-  if (data == nullptr || size < 2 || data[0] != 'B' || data[1] != 'M') return std::nullopt;
-  // SDL allocates the whole picture before it notices a short file, so the declared size is
-  // checked here first: within the side limit, and for pictures stored row by row (all but the
-  // run-length kinds 1 and 2), with the rows inside the file.
-  ByteReader in(data, size);
-  in.Seek(18);
-  const int32_t w = in.I32();
-  const int32_t h = in.I32();
-  in.Skip(2);  // planes
-  const uint16_t bitsPerPixel = in.U16();
-  const uint32_t compression = in.U32();
-  const long long absH = h < 0 ? -static_cast<long long>(h) : h;
-  if (!in.Ok() || !IsAcceptableSize(w, absH)) return std::nullopt;
-  if (compression != 1 && compression != 2) {
-    const uint64_t rowBytes = (uint64_t{static_cast<uint32_t>(w)} * bitsPerPixel + 7) / 8;
-    const uint64_t stride = (rowBytes + 3) / 4 * 4;
-    if (stride * (static_cast<uint64_t>(absH) - 1) + rowBytes > size) return std::nullopt;
+  if (data == nullptr || size < 2 || data[0] != 'B' || data[1] != 'M' || !BmpFitsItsFile(data, size)) {
+    return std::nullopt;
   }
-
+  if (size > static_cast<size_t>(INT32_MAX)) return std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (rw == nullptr) return std::nullopt;
   SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
   if (loaded == nullptr) return std::nullopt;
-  // Converted straight into the picture's pixels: a run-length file may be a few bytes for a
-  // picture of the largest size, so no further full-size copy is made on the way.
+  // Converted straight into the picture's pixels: a run-length file may stand for a picture a
+  // thousand times its size, so no further full-size copy is made on the way.
   std::optional<Image> result;
   if (IsAcceptableSize(loaded->w, loaded->h)) {
     Image image(loaded->w, loaded->h);

@@ -10,8 +10,12 @@
 
 namespace zeq::platform {
 
-// No picture the game reads is anywhere near this; a larger side is taken as a damaged file.
+// No picture the game reads is anywhere near these; a larger side, or more pixels in all, is
+// taken as a damaged file. The pixel limit is the memory ceiling of one decoded picture: 64 MB.
 constexpr int kMaxImageSide = 16384;
+constexpr int64_t kMaxImagePixels = int64_t{4096} * 4096;
+// A two-byte run paints at most 255 pixels: real run-length pictures stay far below this.
+constexpr int64_t kMaxRunLengthPixelsPerByte = 1024;
 
 struct Image {
   int width = 0;
@@ -26,7 +30,9 @@ struct Image {
   uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
-// Both refuse a damaged file, a side of 0 or above kMaxImageSide.
+// Both refuse a damaged file, a side of 0 or above kMaxImageSide, more than kMaxImagePixels, and
+// a picture whose file is too small for it: a run-length BMP packing more than
+// kMaxRunLengthPixelsPerByte pixels into a byte of its data, or a PNG beyond deflate's best.
 std::optional<Image> DecodePng(const uint8_t* data, size_t size);
 std::optional<Image> DecodeBmp(const uint8_t* data, size_t size);
 // PNG or BMP by the file's signature; anything else is refused.
