@@ -41,7 +41,8 @@ constexpr int kActionMenuButtonHeight = 40;
 constexpr int kActionMenuButtonTop = 560;
 constexpr int kActionMenuButtonBottom = 600;
 
-constexpr char kActionMenuPicture[] = "メニューパネル.png";
+// メニューパネル.png, as the CP932 bytes the archives hold it under.
+constexpr char kActionMenuPicture[] = "\x83\x81\x83j\x83\x85\x81[\x83p\x83l\x83\x8b.png";
 constexpr char kActionMenuOpenSound[] = "zeq_wav10.wav";
 
 // The command of the button at `position` in `mode`; kNone where that mode has no button.
