@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/input_state.h"
+#include "platform/cp932.h"
 #include "tests/support/sound_recorder.h"
 
 namespace zeq {
@@ -66,6 +67,8 @@ TEST_F(ActionMenuTest, StartsWithEveryFieldZero) {
   EXPECT_EQ(menu_->mode, 0);
   EXPECT_EQ(menu_->fullyOpen, 0);
   EXPECT_EQ(menu_->Update(), MenuCommand::kNone);  // closed, nothing chosen yet
+  // The panel is asked for under the name the demo set files it as.
+  EXPECT_EQ(platform::Utf8ToCp932("メニューパネル.png"), kActionMenuPicture);
 }
 
 TEST_F(ActionMenuTest, OutSevenUpdatesAClickChoosesOnlyOnceOutThenBackInSeven) {
