@@ -108,6 +108,9 @@ void NormalMatrix(const Mat4& world, float out[9]) {
     for (int c = 0; c < 3; ++c) out[r * 3 + c] = n.m[r][c];
 }
 
+// An attribute's place in the bound buffer: GL takes the byte offset in the pointer argument.
+const void* BufferOffset(uintptr_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
 }  // namespace
 
 VertexBuffer::~VertexBuffer() { DeleteBufferLater(glName_); }
@@ -444,25 +447,24 @@ void DrawDevice::BindTexture() {
 }
 
 void DrawDevice::DrawVertices(VertexFormat format, PrimitiveType type, int first, int primitiveCount,
-                              unsigned buffer, const void* offset) {
+                              unsigned buffer) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  const auto* base = static_cast<const char*>(offset);
   constexpr GLsizei stride = 32;
   glEnableVertexAttribArray(kAttribPosition);
   glEnableVertexAttribArray(kAttribUv);
   if (format == VertexFormat::kScreen) {
-    glVertexAttribPointer(kAttribPosition, 4, GL_FLOAT, GL_FALSE, stride, base);
+    glVertexAttribPointer(kAttribPosition, 4, GL_FLOAT, GL_FALSE, stride, BufferOffset(0));
     glEnableVertexAttribArray(kAttribColour);
-    glVertexAttribPointer(kAttribColour, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + 16);
+    glVertexAttribPointer(kAttribColour, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, BufferOffset(16));
     glDisableVertexAttribArray(kAttribNormal);
   } else {
-    glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride, base);
+    glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(0));
     glEnableVertexAttribArray(kAttribNormal);
-    glVertexAttribPointer(kAttribNormal, 3, GL_FLOAT, GL_FALSE, stride, base + 12);
+    glVertexAttribPointer(kAttribNormal, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(12));
     glDisableVertexAttribArray(kAttribColour);
     glVertexAttrib4f(kAttribColour, 1, 1, 1, 1);
   }
-  glVertexAttribPointer(kAttribUv, 2, GL_FLOAT, GL_FALSE, stride, base + 24);
+  glVertexAttribPointer(kAttribUv, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(24));
   glDrawArrays(GlPrimitive(type), first, VertexCountOf(type, primitiveCount));
 }
 
@@ -480,7 +482,7 @@ void DrawDevice::DrawPrimitive(PrimitiveType type, int firstVertex, int primitiv
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vb->bytes_.size()), vb->bytes_.data(),
                  GL_DYNAMIC_DRAW);
   }
-  DrawVertices(vb->format_, type, firstVertex, primitiveCount, vb->glName_, nullptr);
+  DrawVertices(vb->format_, type, firstVertex, primitiveCount, vb->glName_);
 }
 
 void DrawDevice::DrawFromMemory(VertexFormat format, PrimitiveType type, int primitiveCount,
@@ -489,7 +491,7 @@ void DrawDevice::DrawFromMemory(VertexFormat format, PrimitiveType type, int pri
   Prepare(format);
   glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
   glBufferData(GL_ARRAY_BUFFER, VertexCountOf(type, primitiveCount) * 32, vertices, GL_STREAM_DRAW);
-  DrawVertices(format, type, 0, primitiveCount, streamBuffer_, nullptr);
+  DrawVertices(format, type, 0, primitiveCount, streamBuffer_);
 }
 
 void DrawDevice::DrawPrimitiveUP(PrimitiveType type, int primitiveCount, const ScreenVertex* vertices) {
@@ -520,14 +522,14 @@ void DrawDevice::DrawSubset(const IndexedMesh& constMesh, int subset) {
   glEnableVertexAttribArray(kAttribPosition);
   glEnableVertexAttribArray(kAttribUv);
   glEnableVertexAttribArray(kAttribNormal);
-  glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, 32, nullptr);
-  glVertexAttribPointer(kAttribNormal, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<const void*>(12));
-  glVertexAttribPointer(kAttribUv, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<const void*>(24));
+  glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, 32, BufferOffset(0));
+  glVertexAttribPointer(kAttribNormal, 3, GL_FLOAT, GL_FALSE, 32, BufferOffset(12));
+  glVertexAttribPointer(kAttribUv, 2, GL_FLOAT, GL_FALSE, 32, BufferOffset(24));
   glDisableVertexAttribArray(kAttribColour);
   glVertexAttrib4f(kAttribColour, 1, 1, 1, 1);
   const IndexedMesh::Subset& s = mesh.subsets_[subset];
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.indexCount), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(static_cast<uintptr_t>(s.firstIndex) * 4));
+                 BufferOffset(uintptr_t{s.firstIndex} * 4));
 }
 
 void DrawDevice::Clear(uint32_t flags, Colour colour, float z, const RectI* rects, int rectCount) {

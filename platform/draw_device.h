@@ -170,8 +170,7 @@ class DrawDevice {
   void Prepare(VertexFormat format);
   void BindTexture();
   void DrawFromMemory(VertexFormat format, PrimitiveType type, int primitiveCount, const void* vertices);
-  void DrawVertices(VertexFormat format, PrimitiveType type, int first, int primitiveCount, unsigned buffer,
-                    const void* offset);
+  void DrawVertices(VertexFormat format, PrimitiveType type, int first, int primitiveCount, unsigned buffer);
 
   Window* window_ = nullptr;
   void* context_ = nullptr;
