@@ -106,6 +106,11 @@ class GraphicsDevice {
                         uint32_t colour, int angle, int scaleXPercent, int scaleYPercent);
   int DrawQuad(const TextureEntry* picture, const QuadParams& params);
   int DrawAnimationCel(const TextureEntry* picture, const CelQuadParams& params);
+  // The texture drawn nine times: eight times moved by one pixel around `destination` in
+  // `colour`, then in place in opaque black. White text on transparency so becomes black text
+  // in an outline of the colour (and the colour's alpha).
+  int BlitOutlined(const TextureEntry* texture, const RectF& source, const RectF& destination,
+                   uint32_t colour);
   // An untextured rectangle of colour 0x00RRGGBB at alphaPercent (0..100; clamped).
   int FillRect(const RectF& destination, int alphaPercent, uint32_t colour);
   void DrawTiledBackground(const TextureEntry* picture, ScrollOffset* offset, float alpha);
@@ -126,6 +131,9 @@ class GraphicsDevice {
   // The view last set by the table camera; the hand-tile pick inverts it.
   platform::Mat4 viewMatrix;
   platform::Light lights[platform::kLightCount];
+  // Percent: the alpha of the overlays drawn over the table at the end of a hand (the win
+  // display and the draw notices), set by their frames from the table's fade.
+  int overlayAlpha = 0;
   int windowed = 0;
   // Set when a failed reset means the program must end.
   bool quitRequested = false;

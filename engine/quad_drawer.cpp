@@ -12,12 +12,6 @@ namespace {
 
 std::unique_ptr<ScrollOffset> gScrollOffset;
 
-uint32_t AlphaByte(float alpha) {
-  if (alpha >= 1.0f) return 255;
-  if (alpha <= 0.0f) return 0;
-  return static_cast<uint32_t>(alpha * 255.0f + 0.5f);
-}
-
 uint32_t WhiteWithAlpha(float alpha) { return AlphaByte(alpha) << 24 | 0x00FFFFFFu; }
 
 int NormaliseAngle(int angle) {
@@ -82,6 +76,12 @@ void PlaceCorners(const GraphicsDevice& g, float pivotX, float pivotY, const flo
 }
 
 }  // namespace
+
+uint32_t AlphaByte(float alpha) {
+  if (alpha >= 1.0f) return 255;
+  if (alpha <= 0.0f) return 0;
+  return static_cast<uint32_t>(alpha * 255.0f + 0.5f);
+}
 
 int GraphicsDevice::DrawPlacedQuad(const QuadPlacement& quad) {
   const TextureEntry* picture = quad.picture;
@@ -227,6 +227,20 @@ int GraphicsDevice::DrawSpriteColored(const TextureEntry* picture, const RectF& 
                                       int scaleYPercent) {
   return DrawPlacedQuad(
       QuadPlacement(picture, source, destination, colour, angle, scaleXPercent, scaleYPercent, true));
+}
+
+int GraphicsDevice::BlitOutlined(const TextureEntry* texture, const RectF& source, const RectF& destination,
+                                 uint32_t colour) {
+  // The eight neighbours in the outline's colour, then the text itself in black on top.
+  static constexpr float kOffsets[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                           {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+  int drawn = 1;
+  for (const auto& offset : kOffsets) {
+    const RectF moved{destination.left + offset[0], destination.top + offset[1],
+                      destination.right + offset[0], destination.bottom + offset[1]};
+    drawn &= DrawSpriteColored(texture, source, moved, colour, 0, 100, 100);
+  }
+  return drawn & DrawSpriteColored(texture, source, destination, 0xFF000000u, 0, 100, 100);
 }
 
 int GraphicsDevice::DrawQuad(const TextureEntry* picture, const QuadParams& params) {

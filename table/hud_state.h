@@ -1,0 +1,15 @@
+// What the match's 2D layer reads of the Table and the action bar, gathered in one record so the
+// panels draw from plain values (and tests draw them without a running match).
+#pragma once
+
+namespace zeq {
+
+struct TableHudState {
+  int panelOpacityMode = 0;  // 0 panels at 4/5, 1 at 2/5, 2 hidden
+  bool opacityIconHover = false;
+  bool menuIconHover = false;
+  bool menuOpenRequested = false;  // the action bar is open or opening
+  int endOfHandType = 0;           // which label a draw notice shows
+};
+
+}  // namespace zeq
