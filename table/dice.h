@@ -27,7 +27,7 @@ struct Die {
   int face = 0;  // 1..6 once read, 0 while rolling
   int visible = 0;
 
-  // Starts the die from a random point above the table with a random spin (eleven draws of
+  // Starts the die from a random point above the table with a random spin (ten draws of
   // the game's generator), its box from the die model.
   void Throw();
   // Floor contact, spin and snapping; reads the face once settled.

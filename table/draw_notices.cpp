@@ -2,6 +2,7 @@
 
 #include "engine/graphics_device.h"
 #include "engine/hud_picture_names.h"
+#include "table/action_menu.h"
 #include "table/hud_sprite.h"
 
 namespace zeq {
@@ -9,8 +10,8 @@ namespace {
 
 void DrawNotice(int endOfHandType, const RectF& labelDestination) {
   const int alpha = DrawNoticeAlpha(GetGraphicsDevice()->overlayAlpha);
-  DrawHudPicture(kMenuPanelPicture, {320, 120, 560, 240}, {280, 160, 520, 280}, alpha);
-  DrawHudPicture(kMenuPanelPicture, DrawNoticeLabel(endOfHandType), labelDestination, alpha);
+  DrawHudPicture(kActionMenuPicture, {320, 120, 560, 240}, {280, 160, 520, 280}, alpha);
+  DrawHudPicture(kActionMenuPicture, DrawNoticeLabel(endOfHandType), labelDestination, alpha);
 }
 
 }  // namespace

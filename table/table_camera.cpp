@@ -4,6 +4,7 @@
 
 #include "engine/graphics_device.h"
 #include "platform/key_state.h"
+#include "table/action_menu.h"
 
 namespace zeq {
 namespace {
@@ -69,6 +70,11 @@ void SetTableView(const Mat4& view) {
   graphics->viewMatrix = view;
   if (platform::DrawDevice* device = GetDrawDevice())
     device->SetTransform(platform::TransformKind::kView, view);
+}
+
+void UpdateTableCamera() {
+  const ActionMenu& bar = *GetActionMenu();
+  SetTableView(StepTableCamera(*GetTableCamera(), {bar.openRequest != 0, bar.slide, bar.wheel}));
 }
 
 void SetViewFromAngles(const Vec3& angles, const Vec3* eye, const Vec3* at, const Vec3* up) {

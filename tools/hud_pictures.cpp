@@ -108,9 +108,18 @@ platform::Image PaintLatinGlyphSheet() {
 
 platform::Image PaintMarkerSheet() {
   Painter p = Canvas(48, 16);
-  p.FillDisc({8, 8}, 6, kWhite);                                          // no win yet in the match
+  p.FillDisc({8, 8}, 6, kWhite);                                             // no win yet in the match
   p.FillPolygon({{24, 1.5f}, {30.5f, 8}, {24, 14.5f}, {17.5f, 8}}, kWhite);  // none in the East round
-  p.FillPolygon({{40, 1}, {42, 6}, {47, 6}, {43, 9.5f}, {44.5f, 15}, {40, 12}, {35.5f, 15}, {37, 9.5f}, {33, 6}, {38, 6}},
+  p.FillPolygon({{40, 1},
+                 {42, 6},
+                 {47, 6},
+                 {43, 9.5f},
+                 {44.5f, 15},
+                 {40, 12},
+                 {35.5f, 15},
+                 {37, 9.5f},
+                 {33, 6},
+                 {38, 6}},
                 kWhite);  // the doubled-payment seat
   return p.ToImage();
 }
@@ -130,8 +139,9 @@ void PaintDrawNotices(Painter& sheet) {
     int x, y;
     const char* utf8;
   };
-  static constexpr Notice kLabels[6] = {{0, 120, "九種九牌"}, {0, 160, "四開槓"},   {0, 200, "四家立直"},
-                                        {160, 120, "四風連打"}, {160, 160, "途中流局"}, {160, 200, "荒牌流局"}};
+  static constexpr Notice kLabels[6] = {{0, 120, "九種九牌"},   {0, 160, "四開槓"},
+                                        {0, 200, "四家立直"},   {160, 120, "四風連打"},
+                                        {160, 160, "途中流局"}, {160, 200, "荒牌流局"}};
   for (const Notice& n : kLabels) Label(sheet, Box(n.x, n.y, 160, 40), n.utf8, 28, kWhite);
 }
 
