@@ -34,15 +34,18 @@ TEST(HudPicturesTest, SheetsHaveTheirSizesAndEveryCellIsPainted) {
   }
   const platform::Image& centre = sheets[0].image;
   for (int d = 0; d < 10; ++d) EXPECT_GT(Inked(centre, 16 * d, 96, 16 * d + 16, 120), 10) << "digit " << d;
-  for (int cell = 0; cell < 8; ++cell) EXPECT_GT(Inked(centre, 32 * cell, 32, 32 * cell + 32, 64), 20) << cell;
-  for (int icon = 0; icon < 10; ++icon) EXPECT_GT(Inked(centre, 32 * icon, 64, 32 * icon + 32, 96), 100) << icon;
+  for (int cell = 0; cell < 8; ++cell)
+    EXPECT_GT(Inked(centre, 32 * cell, 32, 32 * cell + 32, 64), 20) << cell;
+  for (int icon = 0; icon < 10; ++icon)
+    EXPECT_GT(Inked(centre, 32 * icon, 64, 32 * icon + 32, 96), 100) << icon;
   const platform::Image& glyphs = sheets[2].image;
   EXPECT_EQ(Inked(glyphs, 0, 0, 16, 16), 0);  // the blank
   for (int code : {'0', '9', 'A', 'z', '~'}) {
     const int x = 16 * ((code - 32) % 16), y = 16 * ((code - 32) / 16);
     EXPECT_GT(Inked(glyphs, x, y, x + 16, y + 16), 4) << static_cast<char>(code);
   }
-  for (int mark = 0; mark < 3; ++mark) EXPECT_GT(Inked(sheets[3].image, 16 * mark, 0, 16 * mark + 16, 16), 50);
+  for (int mark = 0; mark < 3; ++mark)
+    EXPECT_GT(Inked(sheets[3].image, 16 * mark, 0, 16 * mark + 16, 16), 50);
 }
 
 TEST(HudPicturesTest, DrawNoticesStayInTheSpaceTheBarLeaves) {
