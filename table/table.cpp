@@ -149,11 +149,17 @@ int32_t Table::CharacterIdAtScreenOffset(int32_t characterId, int offset) const 
   return kNoCharacter;
 }
 
-int32_t Table::CharacterIdOpposite(int32_t characterId) const { return CharacterIdAtScreenOffset(characterId, 2); }
+int32_t Table::CharacterIdOpposite(int32_t characterId) const {
+  return CharacterIdAtScreenOffset(characterId, 2);
+}
 
-int32_t Table::CharacterIdPrevious(int32_t characterId) const { return CharacterIdAtScreenOffset(characterId, 3); }
+int32_t Table::CharacterIdPrevious(int32_t characterId) const {
+  return CharacterIdAtScreenOffset(characterId, 3);
+}
 
-int32_t Table::CharacterIdNext(int32_t characterId) const { return CharacterIdAtScreenOffset(characterId, 1); }
+int32_t Table::CharacterIdNext(int32_t characterId) const {
+  return CharacterIdAtScreenOffset(characterId, 1);
+}
 
 int32_t Table::RandomOtherCharacterId(int32_t characterId) const {
   const Player* speaker = nullptr;

@@ -103,15 +103,16 @@ int Table::CheckRiichi() {
 int Table::CheckAbortiveDraw() {
   endOfHandType = EndOfHandType::kNone;
   const TileKind firstKind = KindOf(players[0].river[0]);
-  const bool sameWind = SuitOf(firstKind) == kSuitWind && std::all_of(players.begin(), players.end(), [&](const Player& p) {
-                          return CountDiscards(p) == 1 && KindOf(p.river[0]) == firstKind;
-                        });
+  const bool sameWind =
+      SuitOf(firstKind) == kSuitWind && std::all_of(players.begin(), players.end(), [&](const Player& p) {
+        return CountDiscards(p) == 1 && KindOf(p.river[0]) == firstKind;
+      });
   if (sameWind) {
     endOfHandType = EndOfHandType::kFourWinds;
     return 1;
   }
-  const bool oneHasAllKans =
-      std::any_of(players.begin(), players.end(), [](const Player& p) { return p.kansDeclared == kKansToAbort; });
+  const bool oneHasAllKans = std::any_of(players.begin(), players.end(),
+                                         [](const Player& p) { return p.kansDeclared == kKansToAbort; });
   if (GetRoundState().kanCount == kKansToAbort && !oneHasAllKans) {
     endOfHandType = EndOfHandType::kFourKans;
     return 1;

@@ -95,7 +95,9 @@ TableState Table::ApplyMenuCommand() {
       menu.mode = kActionMenuCommandMode;
       endOfHandType = EndOfHandType::kNineTerminals;
       return TableState::kExhaustiveShow;
-    case MenuCommand::kDeclineNineTerminals: menu.mode = kActionMenuCommandMode; return TableState::kHumanDiscard;
+    case MenuCommand::kDeclineNineTerminals:
+      menu.mode = kActionMenuCommandMode;
+      return TableState::kHumanDiscard;
     default: return TableState::kMenuOpen;
   }
 }

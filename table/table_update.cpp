@@ -86,7 +86,8 @@ void Table::CycleOpacityOnMiddleClick() {
 int Table::HitTestPanelIcons() {
   InputState& in = *GetInputState();
   opacityIconHover = menuIconHover = 0;
-  const bool onOpacity = StrictlyInside(in, kOpacityIconLeft, kIconTop, kOpacityIconLeft + kIconWidth, kIconBottom);
+  const bool onOpacity =
+      StrictlyInside(in, kOpacityIconLeft, kIconTop, kOpacityIconLeft + kIconWidth, kIconBottom);
   const bool onMenu = StrictlyInside(in, kMenuIconLeft, kIconTop, kMenuIconLeft + kIconWidth, kIconBottom);
   if (onOpacity) opacityIconHover = kIconHover;
   if (onMenu) menuIconHover = kIconHover;
