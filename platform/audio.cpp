@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/audio_conversion.h"
 #include "platform/byte_reader.h"
 
 namespace zeq::platform {
@@ -40,35 +41,21 @@ AudioDevice& Device() {
   return device;
 }
 
-// Everything the converter has ready, appended to `out`; false when it fails.
-bool DrainStream(SDL_AudioStream* stream, std::vector<int16_t>* out) {
-  int16_t piece[4096];
-  for (;;) {
-    const int got = SDL_AudioStreamGet(stream, piece, static_cast<int>(sizeof piece));
-    if (got < 0) return false;
-    if (got == 0) return true;
-    out->insert(out->end(), piece, piece + got / 2);
-  }
-}
-
 bool ConvertToDeviceFormat(const SDL_AudioSpec& wavFormat, const Uint8* pcm, Uint32 length,
                            std::vector<int16_t>* out) {
   SDL_AudioStream* stream = SDL_NewAudioStream(wavFormat.format, wavFormat.channels, wavFormat.freq,
                                                AUDIO_S16SYS, kAudioChannels, kAudioRate);
   if (stream == nullptr) return false;
-  // The resampler loses samples when it is handed a long buffer at once, so the sound goes in
-  // at most 256 frames at a time (fewer for low rates, so that no piece grows into a huge
-  // output), and what comes out is taken as it comes.
+  // Fed in small pieces; what comes out is taken as it comes.
   const Uint32 frameBytes = std::max<Uint32>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels, 1);
-  const Uint32 pieceFrames =
-      static_cast<Uint32>(std::clamp<int64_t>(int64_t{256} * wavFormat.freq / kAudioRate, 1, 256));
+  const Uint32 pieceFrames = static_cast<Uint32>(ConversionPieceFrames(wavFormat.freq));
   const Uint32 pieceBytes = frameBytes * pieceFrames;
   bool ok = true;
   for (Uint32 at = 0; ok && at < length; at += pieceBytes) {
     ok = SDL_AudioStreamPut(stream, pcm + at, static_cast<int>(std::min(pieceBytes, length - at))) == 0 &&
-         DrainStream(stream, out);
+         DrainConverter(stream, out);
   }
-  ok = ok && SDL_AudioStreamFlush(stream) == 0 && DrainStream(stream, out);
+  ok = ok && SDL_AudioStreamFlush(stream) == 0 && DrainConverter(stream, out);
   SDL_FreeAudioStream(stream);
   return ok;
 }
@@ -135,6 +122,16 @@ void AudioMixer::AddSource(std::shared_ptr<AudioSource> source) {
   if (source == nullptr) return;
   std::lock_guard lock(mutex_);
   sources_.push_back(std::move(source));
+}
+
+void AudioMixer::RemoveSource(const AudioSource* source) {
+  std::shared_ptr<AudioSource> removed;  // destroyed outside the lock
+  std::lock_guard lock(mutex_);
+  auto found =
+      std::find_if(sources_.begin(), sources_.end(), [&](const auto& s) { return s.get() == source; });
+  if (found == sources_.end()) return;
+  removed = std::move(*found);
+  sources_.erase(found);
 }
 
 void AudioMixer::PlayClip(std::shared_ptr<const SoundClip> clip) {

@@ -47,6 +47,8 @@ class AudioSource {
 class AudioMixer {
  public:
   void AddSource(std::shared_ptr<AudioSource> source);
+  // Takes a source out; once this returns, its MixInto is not running and never runs again.
+  void RemoveSource(const AudioSource* source);
   // Starts a new voice of the clip from its first frame.
   void PlayClip(std::shared_ptr<const SoundClip> clip);
   // Ends every clip voice; other sources (streams) go on.

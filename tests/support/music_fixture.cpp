@@ -1,0 +1,47 @@
+#include "tests/support/music_fixture.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace zeq::testing {
+
+std::vector<int16_t> SineFrames(size_t frames, double hz, double amplitude, int rate, int channels) {
+  std::vector<int16_t> samples(frames * static_cast<size_t>(channels));
+  for (size_t i = 0; i < frames; ++i) {
+    const double value =
+        amplitude * 32767.0 * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / rate);
+    for (int c = 0; c < channels; ++c)
+      samples[i * static_cast<size_t>(channels) + c] = static_cast<int16_t>(value);
+  }
+  return samples;
+}
+
+tools::Bytes SineOgg(size_t frames, double hz, double amplitude, int rate, int channels,
+                     const tools::OggVorbisSettings& settings) {
+  return tools::EncodeOggVorbis(SineFrames(frames, hz, amplitude, rate, channels), rate, channels, settings);
+}
+
+double ChannelRms(std::span<const int16_t> samples, int channels, int channel, size_t first, size_t count) {
+  double sum = 0;
+  for (size_t i = first; i < first + count; ++i) {
+    const double v = samples[i * static_cast<size_t>(channels) + channel] / 32768.0;
+    sum += v * v;
+  }
+  return count > 0 ? std::sqrt(sum / static_cast<double>(count)) : 0;
+}
+
+double ToneLevel(std::span<const int16_t> samples, int channels, int rate, double hz, size_t first,
+                 size_t count) {
+  const double w = 2 * std::numbers::pi * hz / rate;
+  const double coefficient = 2 * std::cos(w);
+  double s1 = 0, s2 = 0;
+  for (size_t i = first; i < first + count; ++i) {
+    const double s0 = samples[i * static_cast<size_t>(channels)] / 32768.0 + coefficient * s1 - s2;
+    s2 = s1;
+    s1 = s0;
+  }
+  const double power = s1 * s1 + s2 * s2 - coefficient * s1 * s2;
+  return count > 0 ? 2 * std::sqrt(std::max(power, 0.0)) / static_cast<double>(count) : 0;
+}
+
+}  // namespace zeq::testing

@@ -1,0 +1,28 @@
+// Ogg Vorbis fixtures for the music tests: tones encoded by the game's own encoder, and the
+// measurements the tests make on what was played.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "tools/bytes.h"
+#include "tools/ogg_vorbis_encoder.h"
+
+namespace zeq::testing {
+
+// `frames` frames of a sine at `hz` and `amplitude` (of full scale) in every channel.
+std::vector<int16_t> SineFrames(size_t frames, double hz, double amplitude, int rate, int channels);
+// The same tone encoded as Ogg Vorbis.
+tools::Bytes SineOgg(size_t frames, double hz, double amplitude, int rate = 44100, int channels = 2,
+                     const tools::OggVorbisSettings& settings = {});
+
+// Root mean square of channel `channel` of interleaved frames [first, first + count), as a
+// fraction of full scale.
+double ChannelRms(std::span<const int16_t> samples, int channels, int channel, size_t first, size_t count);
+// Amplitude (fraction of full scale) of the component at `hz` in channel 0 of those frames
+// (Goertzel), so two tones played together can be told apart.
+double ToneLevel(std::span<const int16_t> samples, int channels, int rate, double hz, size_t first,
+                 size_t count);
+
+}  // namespace zeq::testing
