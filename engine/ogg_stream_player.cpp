@@ -192,22 +192,23 @@ int OggStreamPlayer::TakeSound(const float* const* pcm, int frames) {
     fill_.resize(base + static_cast<size_t>(count) * channels);
     int16_t* out = fill_.data() + base;
     std::lock_guard lock(stateMutex_);
-    const float start = volume_;
-    float volume = start;
     const Fade fade = fade_;
-    const float step =
-        fade.active ? static_cast<float>((fade.to - fade.from) / (fade.durationMs * 0.001) / rate_) : 0;
+    // The ramp is worked out from the block's start rather than summed step by step, so a long
+    // fade does not drift by the float rounding of 44100 additions a second.
+    const double step = fade.active ? (fade.to - fade.from) / (fade.durationMs * 0.001) / rate_ : 0;
+    const double start = volume_;
+    const auto volumeAfter = [&](int samples) {
+      const double volume = start + step * samples;
+      if ((step > 0 && volume > fade.to) || (step < 0 && volume < fade.to)) return fade.to;
+      return static_cast<float>(volume);
+    };
     for (int c = 0; c < channels; ++c) {
-      volume = start;
       const float* in = pcm[c] + at;
       for (int i = 0; i < count; ++i) {
-        out[static_cast<size_t>(i) * channels + c] = ScaleSample(in[i], volume);
-        if (!fade.active) continue;
-        volume += step;
-        if ((step > 0 && volume > fade.to) || (step < 0 && volume < fade.to)) volume = fade.to;
+        out[static_cast<size_t>(i) * channels + c] = ScaleSample(in[i], volumeAfter(i));
       }
     }
-    volume_ = volume;
+    volume_ = volumeAfter(count);
     at += count;
   }
   return take;

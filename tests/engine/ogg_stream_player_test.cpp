@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/clock.h"
 #include "tests/support/fake_wave_stream.h"
 #include "tests/support/music_fixture.h"
 
@@ -53,5 +54,150 @@ TEST(OggStreamPlayer, EveryPassThroughTheTrackIsTheWholeTrackExactly) {
   }
 }
 
+// Volume 1 with no fade: every sample as the decoder gives it, truncated to 16 bits.
+std::vector<int16_t> Reference(const tools::Bytes& file, size_t frames) {
+  FakeWaveStreams streams;
+  OggStreamPlayer player(OggStreamPlayer::Worker::kManual);
+  EXPECT_TRUE(player.OpenImage(file));
+  player.Start();
+  PlayFrames(player, streams.back(), frames);
+  return streams.back().played;
+}
+
+TEST(OggStreamPlayer, VolumeAndFadeAreAppliedSampleBySample) {
+  constexpr size_t kFrames = 60000;
+  const tools::Bytes file = SineOgg(kFrames, 440, 0.8);
+  const std::vector<int16_t> reference = Reference(file, kFrames);
+  ASSERT_GE(reference.size(), kFrames * 2);
+
+  FakeWaveStreams streams;
+  OggStreamPlayer half(OggStreamPlayer::Worker::kManual);
+  ASSERT_TRUE(half.OpenImage(file));
+  half.SetVolume(0.5f);
+  half.Start();
+  PlayFrames(half, streams.back(), kFrames);
+  for (size_t i = 0; i < kFrames * 2; ++i) {
+    ASSERT_EQ(streams.back().played[i], static_cast<int16_t>(reference[i] * 0.5f)) << "sample " << i;
+  }
+
+  // A one-second ramp from 0 to 1 at 44.1 kHz: 1/44100 more per frame, the same for both
+  // channels of a frame, across the blocks of 2048 frames.
+  OggStreamPlayer rising(OggStreamPlayer::Worker::kManual);
+  ASSERT_TRUE(rising.OpenImage(file));
+  rising.Start();
+  ASSERT_TRUE(rising.FadeTo(1000, 0, 1));
+  PlayFrames(rising, streams.back(), kFrames);
+  const auto& ramp = streams.back().played;
+  for (size_t frame = 0; frame < kFrames; ++frame) {
+    const double volume = std::min(1.0, static_cast<double>(frame) / 44100);
+    for (size_t c = 0; c < 2; ++c) {
+      ASSERT_NEAR(ramp[frame * 2 + c], reference[frame * 2 + c] * volume, 1.01) << "frame " << frame;
+    }
+  }
+  EXPECT_FLOAT_EQ(rising.volume(), 1.0f);  // held at the target once reached
+}
+
+TEST(OggStreamPlayer, AFadeEndsWhenItsTimeIsUpAndAFadeOutGoesIdle) {
+  platform::UseManualClock(1000);
+  FakeWaveStreams streams;
+  OggStreamPlayer player(OggStreamPlayer::Worker::kManual);
+  ASSERT_TRUE(player.OpenImage(SineOgg(50000, 440, 0.5)));
+  player.Start();
+  ASSERT_TRUE(player.FadeTo(1000, 0, 0));  // music off: a fade from nothing to nothing plays on
+  platform::AdvanceManualClock(1001);
+  player.RunPass();
+  EXPECT_FALSE(player.fading());
+  EXPECT_EQ(player.playState(), PlayState::kPlaying);
+
+  ASSERT_TRUE(player.FadeTo(1000, 0.4f, 0, FadeEnd::kIdle));
+  platform::AdvanceManualClock(1000);
+  player.RunPass();
+  EXPECT_EQ(player.playState(), PlayState::kPlaying);  // not more than its duration yet
+  platform::AdvanceManualClock(1);
+  player.RunPass();
+  EXPECT_EQ(player.playState(), PlayState::kIdle);
+  EXPECT_EQ(player.volume(), 0.0f);
+  platform::UseSystemClock();
+}
+
+TEST(OggStreamPlayer, FadeToRefusesLevelsOutsideTheRangeAndSetsAZeroLengthFadeAtOnce) {
+  OggStreamPlayer player(OggStreamPlayer::Worker::kManual);
+  player.SetVolume(0.25f);
+  struct Case {
+    int duration;
+    float from, to;
+  };
+  for (const Case c : {Case{1000, 1.5f, 0}, Case{1000, -0.1f, 0}, Case{1000, 0, 1.5f}, Case{1000, 0, -0.1f},
+                       Case{1000, 0, std::nanf("")}, Case{-1, 0, 1}}) {
+    EXPECT_FALSE(player.FadeTo(c.duration, c.from, c.to)) << c.duration << " " << c.from << " " << c.to;
+  }
+  EXPECT_EQ(player.volume(), 0.25f);
+  EXPECT_FALSE(player.fading());
+  EXPECT_TRUE(player.FadeTo(0, 0.25f, 0.75f));
+  EXPECT_EQ(player.volume(), 0.75f);
+  EXPECT_FALSE(player.fading());
+}
+
+TEST(OggStreamPlayer, FilesThatCannotPlayAreRefused) {
+  FakeWaveStreams streams;
+  const tools::Bytes good = SineOgg(20000, 440, 0.5);
+  tools::Bytes shortFile(good.begin(), good.begin() + 4095);
+  // The identification header alone, then nothing the decoder can use up to the end of the
+  // file: the end must end the header search rather than start it again.
+  tools::Bytes headersNeverComplete(good.begin(), good.begin() + 58);
+  headersNeverComplete.resize(3 * 4096 + 100, 0);
+  tools::Bytes notVorbis = good;
+  notVorbis[testing::kOggFirstPacketOffset + 1] = 'x';  // "vorbis" misspelt
+  testing::RewriteOggPageChecksum(notVorbis, 0);
+  tools::Bytes rate500 = good;  // a rate the stream refuses
+  rate500[testing::kOggFirstPacketOffset + 12] = 0xF4, rate500[testing::kOggFirstPacketOffset + 13] = 0x01;
+  rate500[testing::kOggFirstPacketOffset + 14] = 0, rate500[testing::kOggFirstPacketOffset + 15] = 0;
+  testing::RewriteOggPageChecksum(rate500, 0);
+  const tools::Bytes nineChannels = SineOgg(20000, 440, 0.5, 44100, 9);
+  struct Case {
+    const char* what;
+    const tools::Bytes& file;
+  };
+  for (const Case c : {Case{"empty", {}}, Case{"shorter than a chunk", shortFile},
+                       Case{"headers never complete", headersNeverComplete}, Case{"not vorbis", notVorbis},
+                       Case{"500 Hz", rate500}, Case{"nine channels", nineChannels}}) {
+    SCOPED_TRACE(c.what);
+    OggStreamPlayer player(OggStreamPlayer::Worker::kManual);
+    EXPECT_FALSE(player.OpenImage(c.file));
+    player.Start();
+    EXPECT_TRUE(player.RunPass());  // a player that never sounds, and never breaks
+    EXPECT_FALSE(player.isOpen());
+  }
+  EXPECT_EQ(streams.size(), 0u);
+  OggStreamPlayer player(OggStreamPlayer::Worker::kManual);
+  EXPECT_FALSE(player.Open("nowhere.ogg"));
+}
+
+TEST(OggStreamPlayer, DamagedPagesAreSkippedAndTheTrackPlaysOn) {
+  FakeWaveStreams streams;
+  tools::Bytes file = SineOgg(100000, 440, 0.5);
+  for (size_t i = file.size() * 2 / 3; i < file.size() * 2 / 3 + 40; ++i)
+    file[i] ^= 0x5A;  // sound, past the headers
+  OggStreamPlayer player(OggStreamPlayer::Worker::kManual);
+  ASSERT_TRUE(player.OpenImage(file));
+  player.Start();
+  PlayFrames(player, streams.back(), 250000);
+  EXPECT_GE(streams.back().played.size(), 250000u * 2);
+}
+
+TEST(OggStreamPlayer, CloseDropsWhatIsQueuedAndGivesEveryBufferBack) {
+  FakeWaveStreams streams;
+  OggStreamPlayer player(OggStreamPlayer::Worker::kManual);
+  ASSERT_TRUE(player.OpenImage(SineOgg(400000, 440, 0.5)));
+  player.Start();
+  for (int i = 0; i < 10; ++i) player.RunPass();
+  EXPECT_EQ(streams.back().QueuedCount(),
+            static_cast<size_t>(kMusicBufferCount));  // paced by the free buffers
+  EXPECT_TRUE(player.Close());
+  EXPECT_EQ(streams.back().resets, 1);
+  EXPECT_TRUE(streams.back().closed);
+  EXPECT_FALSE(player.RunPass());
+  EXPECT_EQ(player.playState(), PlayState::kStopped);
+}
 }  // namespace
 }  // namespace zeq

@@ -1,5 +1,6 @@
 #include "tests/support/music_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -19,6 +20,19 @@ std::vector<int16_t> SineFrames(size_t frames, double hz, double amplitude, int 
 tools::Bytes SineOgg(size_t frames, double hz, double amplitude, int rate, int channels,
                      const tools::OggVorbisSettings& settings) {
   return tools::EncodeOggVorbis(SineFrames(frames, hz, amplitude, rate, channels), rate, channels, settings);
+}
+
+void RewriteOggPageChecksum(std::vector<uint8_t>& file, size_t offset) {
+  const size_t segments = file[offset + 26];
+  size_t length = 27 + segments;
+  for (size_t i = 0; i < segments; ++i) length += file[offset + 27 + i];
+  for (int i = 22; i < 26; ++i) file[offset + i] = 0;
+  uint32_t crc = 0;
+  for (size_t i = offset; i < offset + length; ++i) {
+    crc ^= static_cast<uint32_t>(file[i]) << 24;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+  }
+  for (int i = 0; i < 4; ++i) file[offset + 22 + i] = static_cast<uint8_t>(crc >> (8 * i));
 }
 
 double ChannelRms(std::span<const int16_t> samples, int channels, int channel, size_t first, size_t count) {

@@ -17,6 +17,12 @@ std::vector<int16_t> SineFrames(size_t frames, double hz, double amplitude, int 
 tools::Bytes SineOgg(size_t frames, double hz, double amplitude, int rate = 44100, int channels = 2,
                      const tools::OggVorbisSettings& settings = {});
 
+// Sets the checksum of the Ogg page starting at `offset` to match its bytes, so a test can change
+// a page's content and still have it read.
+void RewriteOggPageChecksum(std::vector<uint8_t>& file, size_t offset);
+// Offset of the first byte of the first packet on the first page (the identification header).
+constexpr size_t kOggFirstPacketOffset = 28;
+
 // Root mean square of channel `channel` of interleaved frames [first, first + count), as a
 // fraction of full scale.
 double ChannelRms(std::span<const int16_t> samples, int channels, int channel, size_t first, size_t count);
