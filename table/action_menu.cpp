@@ -67,7 +67,8 @@ MenuCommand ActionMenu::Update() {
   ScrollWheel();
   InputState& input = *GetInputState();
   const int position = ActionMenuButtonAt(input.x, input.y);
-  if (position >= 0 && enableFlags[mode][position] != 0) command = ActionMenuButtonCommand(mode, position);
+  const MenuCommand pointed = ActionMenuButtonCommand(mode, position);
+  if (pointed != MenuCommand::kNone && enableFlags[mode][position] != 0) command = pointed;
   input.cursorKind = kCursorPointer;
 
   if (input.leftClicked != 0 && command != MenuCommand::kNone) {
