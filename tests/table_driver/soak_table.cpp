@@ -172,6 +172,7 @@ SoakTable::Ending SoakTable::ComputerDiscard(Player& p) {
   // A chi may leave a computer nothing but restricted kinds; its pick then throws any tile.
   DiscardContext before{p.riichi != 0, KindOf(p.hand[CountHandTiles(p) - 1]),
                         IsSwapCallRestricted(p) && HoldsAnAllowedDiscard(p), p.swapCallKinds};
+  if (observer_) observer_->BeforeDiscard(p);
   if (CanDeclareRiichi(p)) {
     ++stats_.riichi;
     // The declaration discard is the candidates' commonest kind, called with or not.
@@ -193,6 +194,7 @@ SoakTable::Ending SoakTable::DrawForTurn() {
   }
   const int drew = DrawFromLiveWall(p);
   if (!Check("draw", drew ? &p : nullptr)) return Ending::kNone;
+  if (observer_ && drew) observer_->BeforeTsumoCheck(p);
   // The human's own draw is tested when its bar opens.
   if (p.isComputer && CanTsumo(p)) {
     EvaluateWin(p);
@@ -228,6 +230,7 @@ SoakTable::Ending SoakTable::ReplacementDraw(Player& p) {
   }
   ++stats_.replacementDraws;
   if (!Check("replacement draw", &p)) return Ending::kNone;
+  if (observer_) observer_->BeforeTsumoCheck(p);
   if (p.isComputer && CanTsumo(p)) {
     EvaluateWin(p);
     winner_ = &p;
@@ -238,6 +241,7 @@ SoakTable::Ending SoakTable::ReplacementDraw(Player& p) {
 
 SoakTable::Ending SoakTable::Claims(Phase& next) {
   const Player* discarder = GetRoundState().discarder;
+  if (observer_ && discarder) observer_->BeforeClaims(*discarder);
   // One claim per discard: the first record that may claim is the only one asked.
   for (Player& q : players_) {
     if (&q == discarder || !CanRon(q)) continue;

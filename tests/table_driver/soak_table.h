@@ -32,6 +32,19 @@ struct SoakStats {
   int replacementDraws = 0;
 };
 
+// Told of each moment the table is about to ask the rules about a win, so that a caller can
+// record what the rules are asked (the evaluation corpus of the benchmarks and the
+// differential test).
+struct SoakObserver {
+  virtual ~SoakObserver() = default;
+  // `mover` has drawn (or taken a replacement tile) and is asked whether it may win by tsumo.
+  virtual void BeforeTsumoCheck(const Player& mover) {}
+  // A computer `mover` with fourteen tiles is about to be asked about riichi and to discard.
+  virtual void BeforeDiscard(const Player& mover) {}
+  // `discarder` has discarded: the other seats are asked whether they may ron.
+  virtual void BeforeClaims(const Player& discarder) {}
+};
+
 class SoakTable {
  public:
   // `kanChance` in percent: how often a seat that may declare a kan does (the computers never
@@ -44,6 +57,8 @@ class SoakTable {
   // Plays one hand from the deal to the next dealer; false once an invariant failed.
   bool PlayHand();
   const SoakStats& Stats() const { return stats_; }
+  // Not owned; nullptr for none.
+  void SetObserver(SoakObserver* observer) { observer_ = observer; }
   // The first failure: the seed, hand and step, and what did not hold.
   const std::string& Failure() const { return failure_; }
 
@@ -100,6 +115,7 @@ class SoakTable {
   int64_t totalPoints_ = 0;
   Player* winner_ = nullptr;
   bool failed_ = false;
+  SoakObserver* observer_ = nullptr;
   std::string failure_;
   SoakStats stats_;
   CallPrompt prompt_;

@@ -1,0 +1,102 @@
+// The win evaluation on what real matches ask: the corpus recorded from seeded soak matches
+// (tests/table_driver/win_corpus.h), built once when the first of these benchmarks starts.
+// Arg 0: 0 the seats as they played (no special yaku), 1 the asked seat holds a character's
+// three special yaku ids (naked wait, last copy of the winning tile, three nines and a five).
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+
+#include "mahjong/player.h"
+#include "mahjong/rule_checks.h"
+#include "mahjong/win_evaluation.h"
+#include "tests/table_driver/win_corpus.h"
+
+namespace zeq {
+namespace {
+
+// About 1300 hands: some 200 MB of snapshots, built in about a second.
+constexpr int kCorpusMatches = 100;
+
+const test::WinCorpus& Corpus() {
+  static const test::WinCorpus corpus = [] {
+    test::WinCorpus c = test::BuildWinCorpus(kCorpusMatches);
+    std::fprintf(stderr,
+                 "win corpus: %d matches, %d hands, %zu tables (%zu seats, %zu rounds); %zu tsumo checks, "
+                 "%zu ron offers, %zu riichi "
+                 "checks, %zu tenpai checks, %zu complete hands\n",
+                 c.matches, c.hands, c.tables.size(), c.seats.size(), c.rounds.size(), c.tsumoChecks.size(),
+                 c.ronOffers.size(), c.riichiChecks.size(), c.tenpaiChecks.size(), c.completeHands.size());
+    return c;
+  }();
+  return corpus;
+}
+
+void HoldCharacterIds(Player& p) {
+  p.specialYaku = {};
+  p.specialYaku[0] = (1u << 0) | (1u << 23);
+  p.specialYaku[2] = 1u << (73 - 56);
+}
+
+// Runs `ask` on the seat of each question in turn. The table is restored only when the next
+// question is on another snapshot (the questions after one discard share one), which costs
+// about as much as copying two kilobytes .
+template <typename Ask>
+void AskEach(benchmark::State& state, const std::vector<test::CorpusQuestion>& questions, Ask ask) {
+  const test::WinCorpus& corpus = Corpus();
+  std::array<Player, 4> players{};
+  const bool character = state.range(0) != 0;
+  uint32_t restored = UINT32_MAX;
+  size_t i = 0;
+  for (auto _ : state) {
+    const test::CorpusQuestion& q = questions[i];
+    if (++i == questions.size()) i = 0;
+    if (q.table != restored || questions.size() == 1) {
+      test::RestoreTable(corpus, q.table, players);
+      restored = q.table;
+    }
+    Player& p = players[static_cast<size_t>(q.seat)];
+    if (character) HoldCharacterIds(p);
+    benchmark::DoNotOptimize(ask(p));
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+  state.counters["questions"] = static_cast<double>(questions.size());
+}
+
+// A complete hand, won by tsumo or offered for a ron, scored whole: hands per second.
+void BM_CorpusEvaluateWin(benchmark::State& state) {
+  AskEach(state, Corpus().completeHands, [](Player& p) {
+    test::PrepareWinEvaluation(p);
+    return EvaluateWin(p);
+  });
+}
+BENCHMARK(BM_CorpusEvaluateWin)->Arg(0)->Arg(1);
+
+// Every seat offered every discard of the corpus, as the claims ask after each discard.
+void BM_CorpusCanRon(benchmark::State& state) { AskEach(state, Corpus().ronOffers, CanRon); }
+BENCHMARK(BM_CorpusCanRon)->Arg(0)->Arg(1);
+
+// What AskEach itself costs over the complete hands and over the ron offers: the restores and
+// the loop, to be taken off the times above.
+void BM_CorpusRestoreOnly(benchmark::State& state) {
+  AskEach(state, state.range(1) == 0 ? Corpus().completeHands : Corpus().ronOffers,
+          [](Player& p) { return p.seatWind; });
+}
+BENCHMARK(BM_CorpusRestoreOnly)->Args({0, 0})->Args({0, 1});
+
+// Every draw of the corpus.
+void BM_CorpusCanTsumo(benchmark::State& state) { AskEach(state, Corpus().tsumoChecks, CanTsumo); }
+BENCHMARK(BM_CorpusCanTsumo)->Arg(0)->Arg(1);
+
+// Every computer's fourteen tiles before its discard.
+void BM_CorpusCanDeclareRiichi(benchmark::State& state) {
+  AskEach(state, Corpus().riichiChecks, CanDeclareRiichi);
+}
+BENCHMARK(BM_CorpusCanDeclareRiichi)->Arg(0)->Arg(1);
+
+// Every hand just discarded from.
+void BM_CorpusIsTenpai(benchmark::State& state) { AskEach(state, Corpus().tenpaiChecks, IsTenpai); }
+BENCHMARK(BM_CorpusIsTenpai)->Arg(0)->Arg(1);
+
+}  // namespace
+}  // namespace zeq

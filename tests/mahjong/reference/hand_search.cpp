@@ -1,0 +1,557 @@
+// Reference copy of the rules' win evaluation as it stood before it was made faster, in
+// namespace zeq::reference: the differential test holds the game's evaluation to it word for
+// word. Never edit it to follow a change of the game's evaluation.
+#include "tests/mahjong/reference/hand_search.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace zeq::reference {
+namespace {
+
+// Index ranges of kTileKindOrder: three number suits of nine, then seven honours.
+constexpr int kNumberSuitCount = 3;
+constexpr int kFirstHonourIndex = 27;
+
+using SuitCounts = std::array<int, 9>;
+
+SuitCounts SuitOfCounts(const KindCounts& counts, int suit) {
+  SuitCounts c{};
+  for (int f = 0; f < 9; ++f) c[f] = counts[9 * suit + f];
+  return c;
+}
+
+bool HonoursSplit(const KindCounts& counts) {
+  for (int i = kFirstHonourIndex; i < kTileKindCount; ++i) {
+    if (counts[i] % 3) return false;
+  }
+  return true;
+}
+
+// Taking as many triplets as possible at the lowest face is never worse: three runs from a
+// face use the same tiles as three triplets. So the leftover of each face, mod 3, must start
+// runs.
+bool SuitSplits(SuitCounts c) {
+  for (int f = 0; f < 9; ++f) {
+    const int r = c[f] % 3;
+    if (r == 0) continue;
+    if (f > 6 || c[f + 1] < r || c[f + 2] < r) return false;
+    c[f + 1] -= r;
+    c[f + 2] -= r;
+  }
+  return true;
+}
+
+void TakeRuns(SuitCounts& c, int suit, SetReading* reading) {
+  for (int f = 0; f <= 6; ++f) {
+    const int m = std::min({c[f], c[f + 1], c[f + 2]});
+    c[f] -= m;
+    c[f + 1] -= m;
+    c[f + 2] -= m;
+    for (int k = 0; k < m && reading; ++k) {
+      if (reading->count < 4) reading->sets[reading->count++] = {static_cast<uint8_t>(9 * suit + f), false};
+    }
+  }
+}
+
+void TakeTriplets(SuitCounts& c, int suit, SetReading* reading) {
+  for (int f = 0; f < 9; ++f) {
+    for (; c[f] >= 3; c[f] -= 3) {
+      if (reading && reading->count < 4)
+        reading->sets[reading->count++] = {static_cast<uint8_t>(9 * suit + f), true};
+    }
+  }
+}
+
+bool IsEmpty(const SuitCounts& c) {
+  return std::all_of(c.begin(), c.end(), [](int n) { return n == 0; });
+}
+
+void AddHonourTriplets(const KindCounts& counts, SetReading& reading) {
+  for (int i = kFirstHonourIndex; i < kTileKindCount; ++i) {
+    for (int n = counts[i]; n >= 3 && reading.count < 4; n -= 3) {
+      reading.sets[reading.count++] = {static_cast<uint8_t>(i), true};
+    }
+  }
+}
+
+int Key(const CountedSet& s) { return (s.triplet ? 64 : 0) + s.first; }
+
+void Canonicalise(SetReading& r) {
+  std::sort(r.sets.begin(), r.sets.begin() + r.count,
+            [](const CountedSet& a, const CountedSet& b) { return Key(a) < Key(b); });
+}
+
+// Greedy extraction over the whole hand, suit by suit (sets never cross suits, so the
+// extraction of one suit does not depend on another).
+bool GreedyReading(const KindCounts& counts, bool runsFirst, SetReading* out) {
+  if (!HonoursSplit(counts)) return false;
+  SetReading reading;
+  for (int s = 0; s < kNumberSuitCount; ++s) {
+    SuitCounts c = SuitOfCounts(counts, s);
+    if (runsFirst) {
+      TakeRuns(c, s, &reading);
+      TakeTriplets(c, s, &reading);
+    } else {
+      TakeTriplets(c, s, &reading);
+      TakeRuns(c, s, &reading);
+    }
+    if (!IsEmpty(c)) return false;
+  }
+  if (out) {
+    AddHonourTriplets(counts, reading);
+    Canonicalise(reading);
+    *out = reading;
+  }
+  return true;
+}
+
+// The splits of one suit, as lists of sets in the order found.
+struct SuitSplitList {
+  int count = 0;
+  std::array<SetReading, kMaxReadings> splits{};
+};
+
+void ListSuitSplits(SuitCounts& c, int face, int suit, SetReading& partial, SuitSplitList& out) {
+  while (face < 9 && c[face] == 0) ++face;
+  if (face == 9) {
+    if (out.count < kMaxReadings) out.splits[out.count++] = partial;
+    return;
+  }
+  const int n = c[face];
+  // More runs first: t triplets at this face, the rest of its tiles start runs.
+  for (int t = 0; 3 * t <= n; ++t) {
+    const int r = n - 3 * t;
+    if (r > 0 && (face > 6 || c[face + 1] < r || c[face + 2] < r)) continue;
+    if (partial.count + t + r > 4) continue;
+    const int before = partial.count;
+    for (int k = 0; k < r; ++k)
+      partial.sets[partial.count++] = {static_cast<uint8_t>(9 * suit + face), false};
+    for (int k = 0; k < t; ++k) partial.sets[partial.count++] = {static_cast<uint8_t>(9 * suit + face), true};
+    c[face] = 0;
+    if (r > 0) {
+      c[face + 1] -= r;
+      c[face + 2] -= r;
+    }
+    ListSuitSplits(c, face + 1, suit, partial, out);
+    c[face] = n;
+    if (r > 0) {
+      c[face + 1] += r;
+      c[face + 2] += r;
+    }
+    partial.count = before;
+  }
+}
+
+int FirstIndexOfGroup(int group) { return group < 3 ? 9 * group : kFirstHonourIndex; }
+
+// One group of a hand (a number suit or the honours): its tile count, whether it is whole on its
+// own (sets alone, or a pair and sets, by its count), whether each greedy extraction (runs
+// first, triplets first) empties it, and the kinds of the group (bit i for the group's i-th
+// kind) whose one more tile would leave it whole.
+struct GroupView {
+  int tiles = 0;
+  bool ok = false;
+  bool runsFirstEmpties = false, tripletsFirstEmpties = false;
+  uint16_t wholeWithOneMore = 0;
+};
+
+// Whether the greedy extraction empties one suit.
+bool SuitEmptiesGreedily(SuitCounts c, bool runsFirst) {
+  if (runsFirst) {
+    TakeRuns(c, 0, nullptr);
+    TakeTriplets(c, 0, nullptr);
+  } else {
+    TakeTriplets(c, 0, nullptr);
+    TakeRuns(c, 0, nullptr);
+  }
+  return IsEmpty(c);
+}
+
+bool IsWholeCount(int tiles, bool splits, bool splitsWithPair) {
+  return tiles % 3 == 0 ? splits : tiles % 3 == 2 && splitsWithPair;
+}
+
+// Honours make triplets and one pair only: the group is whole when no count is 1 mod 3 and the
+// counts of 2 mod 3 are the one pair its size asks for.
+struct HonourResidues {
+  int tiles = 0, ones = 0, pairs = 0;
+  void Add(int count, int sign) {
+    tiles += sign * count;
+    ones += sign * (count % 3 == 1);
+    pairs += sign * (count % 3 == 2);
+  }
+  bool IsWhole() const { return ones == 0 && pairs == (tiles % 3 == 2 ? 1 : 0); }
+};
+
+GroupView HonourGroupView(const KindCounts& counts, bool withOneMore) {
+  HonourResidues r;
+  for (int i = kFirstHonourIndex; i < kTileKindCount; ++i) r.Add(counts[i], 1);
+  GroupView v;
+  v.tiles = r.tiles;
+  v.ok = r.IsWhole();
+  // Either extraction empties them when they split into sets.
+  v.runsFirstEmpties = v.tripletsFirstEmpties = v.ok && v.tiles % 3 == 0;
+  for (int i = 0; i < kTileKindCount - kFirstHonourIndex && withOneMore; ++i) {
+    const int n = counts[kFirstHonourIndex + i];
+    HonourResidues grown = r;
+    grown.Add(n, -1);
+    grown.Add(n + 1, 1);
+    if (grown.IsWhole()) v.wholeWithOneMore |= 1u << i;
+  }
+  return v;
+}
+
+// Every suit of a real hand (at most four of a face, at most fourteen tiles) looked up by its
+// counts in base 5: bit 0 it splits into sets, bit 1 into a pair and sets, bits 2 and 3 the
+// runs-first and the triplets-first extraction empty it. Built once from the few thousand ways
+// to lay out four sets, then shared; anything else is worked out directly.
+constexpr int kSuitKeys = 1953125;  // 5^9
+constexpr int kMaxTableTiles = 14;
+constexpr uint8_t kSplitsIntoSets = 1, kSplitsWithPair = 2, kRunsFirstEmpties = 4, kTripletsFirstEmpties = 8;
+constexpr std::array<int, 9> kBase5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625};
+
+const std::vector<uint8_t>& SuitTable() {
+  static const std::vector<uint8_t> table = [] {
+    std::vector<uint8_t> t(kSuitKeys, 0);
+    // Sets 0..6 are the runs from faces 1..7, 7..15 the triplets of faces 1..9.
+    const auto addSet = [](SuitCounts& c, int set, int delta) {
+      if (set < 7) {
+        c[set] += delta, c[set + 1] += delta, c[set + 2] += delta;
+      } else {
+        c[set - 7] += 3 * delta;
+      }
+    };
+    SuitCounts c{};
+    auto mark = [&](const SuitCounts& counts) {
+      int key = 0;
+      for (int f = 0; f < 9; ++f) {
+        if (counts[f] > 4) return;
+        key += counts[f] * kBase5[f];
+      }
+      t[key] |= kSplitsIntoSets;
+      if (SuitEmptiesGreedily(counts, true)) t[key] |= kRunsFirstEmpties;
+      if (SuitEmptiesGreedily(counts, false)) t[key] |= kTripletsFirstEmpties;
+      for (int f = 0; f < 9; ++f) {
+        if (counts[f] <= 2) t[key + 2 * kBase5[f]] |= kSplitsWithPair;
+      }
+    };
+    // Non-decreasing choices of up to four sets.
+    const auto walk = [&](auto& self, int from, int left) -> void {
+      mark(c);
+      if (left == 0) return;
+      for (int s = from; s < 16; ++s) {
+        addSet(c, s, 1);
+        self(self, s, left - 1);
+        addSet(c, s, -1);
+      }
+    };
+    walk(walk, 0, 4);
+    return t;
+  }();
+  return table;
+}
+
+bool SuitSplitsWithPair(SuitCounts& c) {
+  for (int f = 0; f < 9; ++f) {
+    if (c[f] < 2) continue;
+    c[f] -= 2;
+    const bool ok = SuitSplits(c);
+    c[f] += 2;
+    if (ok) return true;
+  }
+  return false;
+}
+
+// Worked out from the counts, for suits the table does not cover.
+bool IsSuitWholeDirectly(SuitCounts& c, int tiles) {
+  if (tiles % 3 == 0) return SuitSplits(c);
+  return tiles % 3 == 2 && SuitSplitsWithPair(c);
+}
+
+GroupView SuitGroupView(const KindCounts& counts, int suit, bool withOneMore) {
+  const std::vector<uint8_t>& table = SuitTable();
+  SuitCounts c = SuitOfCounts(counts, suit);
+  GroupView v;
+  int key = 0;
+  bool inTable = true;
+  for (int f = 0; f < 9; ++f) {
+    v.tiles += c[f];
+    inTable = inTable && c[f] <= 4;
+    key += std::min(c[f], 4) * kBase5[f];
+  }
+  if (inTable && v.tiles <= kMaxTableTiles) {
+    const uint8_t bits = table[key];
+    v.ok = IsWholeCount(v.tiles, bits & kSplitsIntoSets, bits & kSplitsWithPair);
+    v.runsFirstEmpties = bits & kRunsFirstEmpties;
+    v.tripletsFirstEmpties = bits & kTripletsFirstEmpties;
+  } else {
+    v.ok = IsSuitWholeDirectly(c, v.tiles);
+    v.runsFirstEmpties = SuitEmptiesGreedily(c, true);
+    v.tripletsFirstEmpties = SuitEmptiesGreedily(c, false);
+  }
+  // With one more tile the count mod 3 decides what the suit must split into; a count of 1
+  // mod 3 is never whole.
+  const int grown = v.tiles + 1;
+  if (!withOneMore || grown % 3 == 1) return v;
+  const uint8_t need = grown % 3 == 0 ? kSplitsIntoSets : kSplitsWithPair;
+  for (int f = 0; f < 9; ++f) {
+    bool whole;
+    if (inTable && grown <= kMaxTableTiles && c[f] < 4) {
+      whole = table[key + kBase5[f]] & need;
+    } else {
+      ++c[f];
+      whole = IsSuitWholeDirectly(c, grown);
+      --c[f];
+    }
+    if (whole) v.wholeWithOneMore |= 1u << f;
+  }
+  return v;
+}
+
+// `withOneMore`: also work out GroupView::wholeWithOneMore (else left 0).
+GroupView ViewOfGroup(const KindCounts& counts, int group, bool withOneMore) {
+  return group == 3 ? HonourGroupView(counts, withOneMore) : SuitGroupView(counts, group, withOneMore);
+}
+
+using GroupViews = std::array<GroupView, 4>;
+
+GroupViews ViewsOf(const KindCounts& counts) {
+  GroupViews v;
+  for (int g = 0; g < 4; ++g) v[g] = ViewOfGroup(counts, g, false);
+  return v;
+}
+
+// The groups (bit g) that can take a winning tile: every other group must already be whole, and
+// the pair lie in exactly one group once the tile has joined this one.
+unsigned GroupsThatCanWait(const GroupViews& views) {
+  int notOk = 0, pairGroups = 0;
+  for (const GroupView& v : views) {
+    notOk += !v.ok;
+    pairGroups += v.tiles % 3 == 2;
+  }
+  unsigned groups = 0;
+  for (int g = 0; g < 4; ++g) {
+    const GroupView& v = views[g];
+    if (notOk - !v.ok > 0) continue;
+    if (pairGroups - (v.tiles % 3 == 2) + ((v.tiles + 1) % 3 == 2) != 1) continue;
+    groups |= 1u << g;
+  }
+  return groups;
+}
+
+// The kinds whose one more tile makes the hand a pair and sets; `wholeWithOneMore(g)` gives
+// GroupView::wholeWithOneMore of group g, asked only of the groups that can wait (most hands
+// have none).
+template <typename MaskOf>
+uint64_t WaitsOfGroups(const GroupViews& views, MaskOf wholeWithOneMore) {
+  const unsigned groups = GroupsThatCanWait(views);
+  uint64_t waits = 0;
+  for (int g = 0; g < 4; ++g) {
+    if (groups >> g & 1) waits |= uint64_t{wholeWithOneMore(g)} << FirstIndexOfGroup(g);
+  }
+  return waits;
+}
+
+int GroupOf(int index) { return index < kFirstHonourIndex ? index / 9 : 3; }
+
+}  // namespace
+
+uint64_t StandardWaits(const KindCounts& counts) {
+  return WaitsOfGroups(ViewsOf(counts),
+                       [&counts](int g) { return ViewOfGroup(counts, g, true).wholeWithOneMore; });
+}
+
+std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const KindCounts& counts) {
+  // Taking a tile out changes its own group only: the views of the other groups are shared by
+  // every discard.
+  const GroupViews views = ViewsOf(counts);
+  std::array<int, 4> sharedMasks;
+  sharedMasks.fill(-1);
+  std::array<uint64_t, kTileKindCount> waits{};
+  KindCounts rest = counts;
+  for (int d = 0; d < kTileKindCount; ++d) {
+    if (!counts[d]) continue;
+    const int g = GroupOf(d);
+    --rest[d];
+    GroupViews after = views;
+    after[g] = ViewOfGroup(rest, g, false);
+    waits[d] = WaitsOfGroups(after, [&](int h) -> uint16_t {
+      if (h == g) return ViewOfGroup(rest, g, true).wholeWithOneMore;
+      if (sharedMasks[h] < 0) sharedMasks[h] = ViewOfGroup(counts, h, true).wholeWithOneMore;
+      return static_cast<uint16_t>(sharedMasks[h]);
+    });
+    ++rest[d];
+  }
+  return waits;
+}
+
+uint64_t SevenPairsWaits(const KindCounts& counts) {
+  int pairs = 0, single = -1;
+  for (int i = 0; i < kTileKindCount; ++i) {
+    if (counts[i] == 2) {
+      ++pairs;
+    } else if (counts[i] == 1 && single < 0) {
+      single = i;
+    } else if (counts[i] != 0) {
+      return 0;
+    }
+  }
+  return pairs == 6 && single >= 0 ? uint64_t{1} << single : 0;
+}
+
+uint64_t ThirteenOrphansWaits(const KindCounts& counts) {
+  uint64_t orphans = 0, missing = 0;
+  int tiles = 0, pairs = 0;
+  for (int i = 0; i < kTileKindCount; ++i) {
+    const bool orphan = IsTerminalOrHonour(kTileKindOrder[i]);
+    if (!orphan) {
+      if (counts[i]) return 0;
+      continue;
+    }
+    orphans |= uint64_t{1} << i;
+    if (counts[i] == 0) missing |= uint64_t{1} << i;
+    if (counts[i] > 2) return 0;
+    pairs += counts[i] == 2;
+    tiles += counts[i];
+  }
+  if (tiles != 13) return 0;
+  if (pairs == 0 && missing == 0) return orphans;  // one of each: any of the thirteen
+  if (pairs == 1 && (missing & (missing - 1)) == 0) return missing;
+  return 0;
+}
+
+KindCounts CountKinds(const TileCode* tiles, int count) {
+  KindCounts counts{};
+  for (int i = 0; i < count; ++i) {
+    const int index = KindOrderIndex(tiles[i]);
+    if (index >= 0) ++counts[index];
+  }
+  return counts;
+}
+
+bool SplitsIntoSets(const KindCounts& counts) {
+  if (!HonoursSplit(counts)) return false;
+  for (int s = 0; s < kNumberSuitCount; ++s) {
+    const GroupView v = ViewOfGroup(counts, s, false);
+    if (v.tiles % 3 || !v.ok) return false;
+  }
+  return true;
+}
+
+bool RunsFirstEmpties(const KindCounts& counts) {
+  for (int g = 0; g < 4; ++g) {
+    if (!ViewOfGroup(counts, g, false).runsFirstEmpties) return false;
+  }
+  return true;
+}
+
+bool TripletsFirstEmpties(const KindCounts& counts) {
+  for (int g = 0; g < 4; ++g) {
+    if (!ViewOfGroup(counts, g, false).tripletsFirstEmpties) return false;
+  }
+  return true;
+}
+
+std::array<PairRest, kTileKindCount> RestsAfterEachPair(const KindCounts& counts) {
+  // Taking the pair out changes its own group only.
+  GroupViews views;
+  for (int g = 0; g < 4; ++g) views[g] = ViewOfGroup(counts, g, false);
+  std::array<PairRest, kTileKindCount> rests{};
+  KindCounts rest = counts;
+  for (int p = 0; p < kTileKindCount; ++p) {
+    if (counts[p] < 2) continue;
+    const int g = GroupOf(p);
+    rest[p] -= 2;
+    const GroupView pairGroup = ViewOfGroup(rest, g, false);
+    rest[p] += 2;
+    PairRest& r = rests[p];
+    r.splits = r.tripletsFirstEmpties = true;
+    for (int h = 0; h < 4; ++h) {
+      const GroupView& v = h == g ? pairGroup : views[h];
+      r.splits = r.splits && v.tiles % 3 == 0 && v.ok;
+      r.tripletsFirstEmpties = r.tripletsFirstEmpties && v.tripletsFirstEmpties;
+    }
+  }
+  return rests;
+}
+
+bool RunsFirstReading(const KindCounts& counts, SetReading& out) { return GreedyReading(counts, true, &out); }
+
+bool TripletsFirstReading(const KindCounts& counts, SetReading& out) {
+  return GreedyReading(counts, false, &out);
+}
+
+bool HasStandardReading(const KindCounts& counts) {
+  // Sets never cross groups: every group must be whole on its own, and exactly one hold the pair.
+  int pairGroups = 0;
+  for (int g = 0; g < 4; ++g) {
+    const GroupView v = ViewOfGroup(counts, g, false);
+    if (!v.ok) return false;
+    pairGroups += v.tiles % 3 == 2;
+  }
+  return pairGroups == 1;
+}
+
+bool IsSevenPairsCounts(const KindCounts& counts) {
+  int pairs = 0;
+  for (const uint8_t n : counts) {
+    if (n != 0 && n != 2) return false;
+    pairs += n == 2;
+  }
+  return pairs == 7;
+}
+
+bool IsThirteenOrphansCounts(const KindCounts& counts) {
+  int total = 0;
+  for (int i = 0; i < kTileKindCount; ++i) {
+    const bool orphan = IsTerminalOrHonour(kTileKindOrder[i]);
+    if (!orphan && counts[i]) return false;
+    if (orphan && counts[i] == 0) return false;
+    total += counts[i];
+  }
+  return total == 14;
+}
+
+bool operator==(const SetReading& a, const SetReading& b) {
+  if (a.count != b.count) return false;
+  for (int i = 0; i < a.count; ++i) {
+    if (a.sets[i].first != b.sets[i].first || a.sets[i].triplet != b.sets[i].triplet) return false;
+  }
+  return true;
+}
+
+int ListSetReadings(const KindCounts& counts, SetReading* out, int capacity) {
+  int total = 0;
+  for (const uint8_t n : counts) total += n;
+  if (total > 12 || total % 3 || !HonoursSplit(counts)) return 0;
+
+  std::array<SuitSplitList, kNumberSuitCount> lists;
+  for (int s = 0; s < kNumberSuitCount; ++s) {
+    SuitCounts c = SuitOfCounts(counts, s);
+    SetReading partial;
+    ListSuitSplits(c, 0, s, partial, lists[s]);
+    if (lists[s].count == 0) return 0;
+  }
+  SetReading honours;
+  AddHonourTriplets(counts, honours);
+
+  int written = 0;
+  for (int a = 0; a < lists[0].count; ++a) {
+    for (int b = 0; b < lists[1].count; ++b) {
+      for (int c = 0; c < lists[2].count; ++c) {
+        if (written >= capacity) return written;
+        SetReading r;
+        for (const SetReading* part :
+             {&lists[0].splits[a], &lists[1].splits[b], &lists[2].splits[c], &honours}) {
+          for (int k = 0; k < part->count && r.count < 4; ++k) r.sets[r.count++] = part->sets[k];
+        }
+        Canonicalise(r);
+        out[written++] = r;
+      }
+    }
+  }
+  return written;
+}
+
+}  // namespace zeq::reference

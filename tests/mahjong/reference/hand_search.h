@@ -1,0 +1,75 @@
+// Reference copy of the rules' win evaluation as it stood before it was made faster, in
+// namespace zeq::reference: the differential test holds the game's evaluation to it word for
+// word. Never edit it to follow a change of the game's evaluation.
+// The count-based search behind the shape tests: a hand as counts per kind, split suit by
+// suit. It answers the questions the rule checks ask many times (is this complete at all?
+// would the runs-first or triplets-first extraction empty it?) without touching a Player,
+// and lists every distinct standard reading of a hand.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "mahjong/tile.h"
+
+namespace zeq::reference {
+
+// Tiles per kind, indexed by kTileKindOrder. A count may exceed four: a hand can wait on a
+// kind it holds all of.
+using KindCounts = std::array<uint8_t, kTileKindCount>;
+
+// Counts of the tiles' kinds; empty slots and non-tiles are skipped.
+KindCounts CountKinds(const TileCode* tiles, int count);
+
+// The counts split into runs and triplets only (no pair).
+bool SplitsIntoSets(const KindCounts& counts);
+// What the greedy extractions (lowest runs first, then triplets; or triplets first, then
+// runs) would leave: true when they empty the counts.
+bool RunsFirstEmpties(const KindCounts& counts);
+bool TripletsFirstEmpties(const KindCounts& counts);
+// A pair plus runs and triplets.
+bool HasStandardReading(const KindCounts& counts);
+// For each kind the counts hold twice or more (kTileKindOrder index), with that pair taken out:
+// whether the rest splits into sets, and whether the triplets-first extraction empties it.
+struct PairRest {
+  bool splits = false;
+  bool tripletsFirstEmpties = false;
+};
+std::array<PairRest, kTileKindCount> RestsAfterEachPair(const KindCounts& counts);
+// The kinds (bit i for kTileKindOrder index i) that complete the counts into a pair plus runs
+// and triplets; for thirteen tiles, the standard waits.
+uint64_t StandardWaits(const KindCounts& counts);
+// For each kind the counts hold (kTileKindOrder index), StandardWaits of the counts with one
+// tile of that kind taken out; 0 for kinds not held. The waits after each possible discard.
+std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const KindCounts& counts);
+// The kinds that make the counts seven distinct pairs, or thirteen orphans.
+uint64_t SevenPairsWaits(const KindCounts& counts);
+uint64_t ThirteenOrphansWaits(const KindCounts& counts);
+// Seven pairs of seven different kinds.
+bool IsSevenPairsCounts(const KindCounts& counts);
+// One of each terminal and honour kind plus one more of them, and nothing else.
+bool IsThirteenOrphansCounts(const KindCounts& counts);
+
+// One set of a reading: a run starting at, or a triplet of, the kind of kTileKindOrder index
+// `first`.
+struct CountedSet {
+  uint8_t first = 0;
+  bool triplet = false;
+};
+// A reading of the sets of a hand, in canonical order: runs before triplets, each in hand
+// order.
+struct SetReading {
+  int count = 0;
+  std::array<CountedSet, 4> sets{};
+};
+bool operator==(const SetReading& a, const SetReading& b);
+
+constexpr int kMaxReadings = 64;
+// Every distinct way (as a multiset of sets) to split the counts into runs and triplets, more
+// runs first, at most `capacity`; the number written.
+int ListSetReadings(const KindCounts& counts, SetReading* out, int capacity);
+// The reading that a greedy extraction leaves, when it empties the counts.
+bool RunsFirstReading(const KindCounts& counts, SetReading& out);
+bool TripletsFirstReading(const KindCounts& counts, SetReading& out);
+
+}  // namespace zeq::reference

@@ -1,0 +1,247 @@
+// Reference copy of the rules' win evaluation as it stood before it was made faster, in
+// namespace zeq::reference: the differential test holds the game's evaluation to it word for
+// word. Never edit it to follow a change of the game's evaluation.
+#include "tests/mahjong/reference/interpretation_search.h"
+
+#include <algorithm>
+#include <array>
+
+#include "mahjong/hand_helpers.h"
+#include "tests/mahjong/reference/hand_search.h"
+#include "tests/mahjong/reference/interpretation.h"
+#include "tests/mahjong/reference/special_yaku.h"
+#include "tests/mahjong/reference/yakuman_tests.h"
+
+namespace zeq::reference {
+namespace {
+
+// Kind counts of the concealed hand plus `extra`; false when the tile count cannot be a
+// winning hand beside the melds.
+bool CountConcealedKinds(const Player& p, TileCode extra, KindCounts& c) {
+  c = {};
+  int total = 0;
+  const auto count = [&c, &total](TileCode t) {
+    const int i = KindOrderIndex(t);
+    if (i < 0) return;
+    ++c[static_cast<size_t>(i)];
+    ++total;
+  };
+  const int n = CountHandTiles(p);
+  for (int i = 0; i < n; ++i) count(p.hand[static_cast<size_t>(i)]);
+  count(extra);
+  return total == kHandSlots - 3 * CountMelds(p);
+}
+
+// True when `tile` is the only tile of its kind and no tile of its suit lies within two of it.
+bool IsIsolated(const KindCounts& c, TileCode tile) {
+  const int i = KindOrderIndex(tile);
+  if (tile == 0 || i < 0 || c[static_cast<size_t>(i)] != 1) return false;
+  if (i >= 27) return true;
+  const int face = i % 9;
+  for (int f = std::max(0, face - 2); f <= std::min(8, face + 2); ++f)
+    if (f != face && c[static_cast<size_t>(i - face + f)] != 0) return false;
+  return true;
+}
+
+// HasStandardReading(c), through the hint when it has the waits of c less the winning kind: a
+// hand is a pair and sets exactly when the kind it was completed by is a wait of the rest.
+bool HasStandardReadingWithHint(const Player& p, const KindCounts& c, StandardWaitsHint* hint) {
+  const int k = KindOrderIndex(KindOf(p.winningTile));
+  if (!hint || k < 0 || c[static_cast<size_t>(k)] == 0) return HasStandardReading(c);
+  KindCounts without = c;
+  --without[static_cast<size_t>(k)];
+  if (!hint->known || hint->without != without) {
+    hint->without = without;
+    hint->waits = StandardWaits(without);
+    hint->known = true;
+  }
+  return (hint->waits >> k & 1) != 0;
+}
+
+constexpr int kMaxRemembered = 48;
+
+// The concealed tiles as kinds in hand order (kTileKindOrder order), empty slots last: the work
+// copy that CopyHandToWorkArea makes of the same hand.
+std::array<TileCode, kHandSlots> WorkCopyOf(const KindCounts& c) {
+  std::array<TileCode, kHandSlots> w{};
+  size_t n = 0;
+  for (size_t i = 0; i < c.size(); ++i)
+    for (int k = 0; k < c[i] && n < w.size(); ++k) w[n++] = kTileKindOrder[i];
+  return w;
+}
+
+struct Search {
+  Search(Player& player, bool place, InterpretationVisitor visitor, void* ctx)
+      : p(player), eachPlace(place), visit(visitor), context(ctx) {}
+
+  Player& p;
+  bool eachPlace;
+  InterpretationVisitor visit;
+  void* context;
+  std::array<TileCode, kHandSlots> work{};
+  // Only the first seenCount entries are ever read.
+  std::array<std::array<TileCode, 14>, kMaxRemembered> seen;
+  int seenCount = 0;
+
+  bool IsNew() {
+    std::array<TileCode, 14> d{};
+    d[0] = p.pair[0];
+    d[1] = p.pair[1];
+    for (size_t i = 0; i < 12; ++i) d[i + 2] = p.sets[i];
+    for (int i = 0; i < seenCount; ++i)
+      if (seen[static_cast<size_t>(i)] == d) return false;
+    if (seenCount < kMaxRemembered) seen[static_cast<size_t>(seenCount++)] = d;
+    return true;
+  }
+
+  void Visit() {
+    p.workHand = work;
+    BeginVisit(p);
+    visit(p, context);
+    EndVisit();
+  }
+
+  void Offer() {
+    if (!IsNew()) return;
+    if (!eachPlace || ShapeOf(p) != HandShape::kSets) {
+      p.winningSet = kWinningPlaceUnknown;
+      Visit();
+      return;
+    }
+    const TileKind t = WinningKind(p);
+    bool placed = false;
+    if (p.pair[0] == t) {
+      p.winningSet = kWinningInPair;
+      Visit();
+      placed = true;
+    }
+    const int sets = 4 - CountMelds(p);
+    for (int k = 0; k < sets; ++k) {
+      if (SetTile(p, k, 0) != t && SetTile(p, k, 1) != t && SetTile(p, k, 2) != t) continue;
+      bool repeat = false;  // an identical earlier set reads the same
+      for (int e = 0; e < k && !repeat; ++e)
+        repeat = SetTile(p, e, 0) == SetTile(p, k, 0) && SetTile(p, e, 1) == SetTile(p, k, 1) &&
+                 SetTile(p, e, 2) == SetTile(p, k, 2);
+      if (repeat) continue;
+      p.winningSet = k;
+      Visit();
+      placed = true;
+    }
+    if (!placed) {
+      p.winningSet = kWinningPlaceUnknown;
+      Visit();
+    }
+  }
+
+  // A reading of the sets with the pair of kTileKindOrder index `pairIndex`.
+  void OfferReading(size_t pairIndex, const SetReading& reading) {
+    const TileKind pair = kTileKindOrder[pairIndex];
+    p.pair = {pair, pair};
+    p.sets = {};
+    for (int k = 0; k < reading.count; ++k) {
+      const CountedSet& set = reading.sets[static_cast<size_t>(k)];
+      const TileKind first = kTileKindOrder[set.first];
+      const TileKind step = set.triplet ? 0 : 1;
+      p.sets[static_cast<size_t>(k)] = first;
+      p.sets[static_cast<size_t>(4 + k)] = first + step;
+      p.sets[static_cast<size_t>(8 + k)] = first + 2 * step;
+    }
+    Offer();
+  }
+
+  // Seven pairs laid out as the shape test lays them: six pairs through the set words in set
+  // order, the seventh in the pair.
+  void OfferSevenPairs() {
+    for (int k = 0; k < 4; ++k)
+      for (int i = 0; i < 3; ++i)
+        p.sets[static_cast<size_t>(i * 4 + k)] = work[static_cast<size_t>(3 * k + i)];
+    p.pair = {work[12], work[13]};
+    Offer();
+  }
+
+  void OfferWithoutSets() {
+    p.pair = {};
+    p.sets = {};
+    Offer();
+  }
+};
+
+// The standard readings with each pair in the order of the shape tests: the reading the
+// complete test leaves at each pair (runs first, else triplets first, else the first of the
+// others), then the triplets-first readings, then every other reading.
+void OfferStandardReadings(Search& search, const KindCounts& c) {
+  struct PairReadings {
+    size_t pair = 0;
+    bool runsFirst = false, tripletsFirst = false;
+    SetReading runs, triplets;
+    int count = 0;
+    std::array<SetReading, kMaxReadings> all;
+  };
+  std::array<PairReadings, 7> pairs;
+  int n = 0;
+  for (size_t i = 0; i < c.size() && n < 7; ++i) {
+    if (c[i] < 2) continue;
+    KindCounts rest = c;
+    rest[i] = static_cast<uint8_t>(c[i] - 2);
+    // Most pair candidates leave tiles that split into no sets at all.
+    if (!SplitsIntoSets(rest)) continue;
+    PairReadings& r = pairs[static_cast<size_t>(n++)];
+    r.pair = i;
+    r.count = ListSetReadings(rest, r.all.data(), kMaxReadings);
+    // With a single reading the greedy readings, where they exist, are that reading: it is
+    // offered first either way and the repeats are skipped.
+    if (r.count == 1) continue;
+    r.runsFirst = RunsFirstReading(rest, r.runs);
+    r.tripletsFirst = TripletsFirstReading(rest, r.triplets);
+  }
+  for (int i = 0; i < n; ++i) {
+    const PairReadings& r = pairs[static_cast<size_t>(i)];
+    if (r.runsFirst)
+      search.OfferReading(r.pair, r.runs);
+    else if (r.tripletsFirst)
+      search.OfferReading(r.pair, r.triplets);
+    else if (r.count > 0)
+      search.OfferReading(r.pair, r.all[0]);
+  }
+  for (int i = 0; i < n; ++i) {
+    const PairReadings& r = pairs[static_cast<size_t>(i)];
+    if (r.tripletsFirst) search.OfferReading(r.pair, r.triplets);
+  }
+  for (int i = 0; i < n; ++i) {
+    const PairReadings& r = pairs[static_cast<size_t>(i)];
+    for (int k = 0; k < r.count; ++k) search.OfferReading(r.pair, r.all[static_cast<size_t>(k)]);
+  }
+}
+
+}  // namespace
+
+void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, InterpretationVisitor visit,
+                           void* context, StandardWaitsHint* hint) {
+  Search search(p, eachPlace, visit, context);
+  KindCounts c;
+  if (CountConcealedKinds(p, extra, c)) {
+    const bool concealed = CountMelds(p) == 0;
+    // Most discards touch no tile of the hand: alone they make no set and no pair.
+    const bool connected = !IsIsolated(c, extra);
+    const bool standard = connected && HasStandardReadingWithHint(p, c, hint);
+    const bool sevenPairs = connected && concealed && IsSevenPairsCounts(c);
+    const bool orphans = concealed && IsThirteenOrphansCounts(c);
+    // Thirteen unconnected tiles: only a fourteen-tile hand on the first draw.
+    const bool firstDraw = extra == 0 && concealed && CountDiscards(p) == 0;
+    if (standard || sevenPairs || orphans || firstDraw) search.work = WorkCopyOf(c);
+    if (standard) OfferStandardReadings(search, c);
+    if (sevenPairs) search.OfferSevenPairs();
+    if (orphans) search.OfferWithoutSets();
+    if (firstDraw) {
+      p.workHand = search.work;
+      if (ScoreThirteenUnconnected(p)) search.OfferWithoutSets();
+    }
+  }
+  if (IsSpecialWinningShape(p)) {
+    CountConcealedKinds(p, extra, c);
+    search.work = WorkCopyOf(c);
+    search.OfferWithoutSets();
+  }
+}
+
+}  // namespace zeq::reference

@@ -1,0 +1,79 @@
+// Reference copy of the rules' win evaluation as it stood before it was made faster, in
+// namespace zeq::reference: the differential test holds the game's evaluation to it word for
+// word. Never edit it to follow a change of the game's evaluation.
+#include "tests/mahjong/reference/special_hand.h"
+
+#include <algorithm>
+
+#include "mahjong/hand_helpers.h"
+#include "mahjong/round_state.h"
+#include "tests/mahjong/reference/hand_shapes.h"
+
+namespace zeq::reference {
+
+SpecialHand::SpecialHand(const Player& player, HandShape handShape, const YakuRecord* standardYaku)
+    : p(player),
+      shape(handShape),
+      yaku(standardYaku),
+      hs(GatherSets(player)),
+      win(WinningKind(player)),
+      concealed(IsConcealed(player) != 0) {}
+
+bool SpecialHand::HasChi() const {
+  for (int i = 0; i < hs.melds; ++i)
+    if (Set(i).IsChi()) return true;
+  return false;
+}
+
+TileKind SetKind(const SetView& s, int calledTile, SetTileAt concealed) {
+  if (s.IsCalled()) return calledTile == 0 ? s.a : s.b;
+  return concealed == SetTileAt::kFirst ? s.a : s.b;
+}
+
+KindMask SetKinds(const SpecialHand& h, int calledTile, SetTileAt concealed) {
+  KindMask m = 0;
+  for (int i = 0; i < h.hs.count; ++i) m |= KindBit(SetKind(h.Set(i), calledTile, concealed));
+  return m;
+}
+
+KindMask TileKinds(const SpecialHand& h) {
+  KindMask m = KindBit(h.p.pair[0]) | KindBit(h.p.pair[1]);
+  for (int i = 0; i < h.hs.count; ++i) {
+    const SetView& s = h.Set(i);
+    m |= KindBit(s.a) | KindBit(s.b) | KindBit(s.c);
+  }
+  return m;
+}
+
+bool AreAllTilesAmong(const SpecialHand& h, KindMask allowed) {
+  return h.p.pair[0] != 0 && (TileKinds(h) & ~allowed) == 0;
+}
+
+int CollectTriplets(const SpecialHand& h, std::array<TileKind, 4>& kinds) {
+  int n = 0;
+  for (int i = 0; i < h.hs.count; ++i)
+    if (h.Set(i).IsTriplet()) kinds[static_cast<size_t>(n++)] = h.Set(i).a;
+  std::sort(kinds.begin(), kinds.begin() + n);
+  return n;
+}
+
+std::array<TileKind, 4> CollectRunPlaces(const SpecialHand& h) {
+  std::array<TileKind, 4> places{};
+  for (int i = 0; i < h.hs.count; ++i) {
+    const SetView& s = h.Set(i);
+    if (s.IsCalled() ? s.IsChi() : s.IsRun()) places[static_cast<size_t>(i)] = s.a;
+  }
+  return places;
+}
+
+int ConcealedKindsInHandOrder(const Player& p, std::array<TileKind, kHandSlots + 1>& kinds) {
+  int n = 0;
+  for (TileCode t : p.hand)
+    if (KindOf(t) != 0) kinds[static_cast<size_t>(n++)] = KindOf(t);
+  if (p.canRon != 0 && KindOf(GetRoundState().currentDiscard) != 0)
+    kinds[static_cast<size_t>(n++)] = KindOf(GetRoundState().currentDiscard);
+  std::sort(kinds.begin(), kinds.begin() + n, [](TileKind a, TileKind b) { return SortsBefore(a, b); });
+  return n;
+}
+
+}  // namespace zeq::reference

@@ -1,0 +1,89 @@
+// Reference copy of the rules' win evaluation as it stood before it was made faster, in
+// namespace zeq::reference: the differential test holds the game's evaluation to it word for
+// word. Never edit it to follow a change of the game's evaluation.
+// The interpretation under test as the characters' hands read it: the sets gathered once, the
+// winning kind, the standard yaku already scored, and the small readings the hands share (a
+// set by one of its tiles, the kinds present, the triplets, the runs by place). Everything
+// is fixed arrays, so a hand costs nothing until a seated character names it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "mahjong/player.h"
+#include "mahjong/yaku_record.h"
+#include "tests/mahjong/reference/interpretation.h"
+
+namespace zeq::reference {
+
+struct SpecialHand {
+  SpecialHand(const Player& player, HandShape handShape, const YakuRecord* standardYaku);
+
+  const Player& p;
+  HandShape shape;
+  // The standard slots filled before the characters' yaku; null while the yakuman are tested.
+  const YakuRecord* yaku;
+  HandSets hs;
+  TileKind win;
+  bool concealed;
+
+  bool HasSets() const { return shape == HandShape::kSets; }
+  // A pair and four sets, or seven pairs: the tiles stand in the set words.
+  bool HasTiles() const { return shape != HandShape::kNoSets; }
+  int Standard(int slot) const { return yaku != nullptr ? (*yaku)[static_cast<size_t>(slot)] : 0; }
+  const SetView& Set(int i) const { return hs.set[static_cast<size_t>(i)]; }
+  bool HasChi() const;
+};
+
+// A set of kinds as bits, by kTileKindOrder index.
+using KindMask = uint64_t;
+constexpr KindMask KindBit(TileKind k) {
+  const int i = KindOrderIndex(k);
+  return i < 0 ? 0 : KindMask{1} << i;
+}
+template <typename... K>
+constexpr KindMask KindsOf(K... k) {
+  return (KindBit(k) | ...);
+}
+constexpr KindMask kWindKinds = KindsOf(kEast, kSouth, kWest, kNorth);
+constexpr KindMask kDragonKinds = KindsOf(kWhiteDragon, kGreenDragon, kRedDragon);
+// The nine kinds of a number suit.
+constexpr KindMask SuitKinds(TileKind suit) {
+  KindMask m = 0;
+  for (TileKind f = 0; f < 9; ++f) m |= KindBit(suit | f);
+  return m;
+}
+// Number tiles of any suit whose face is in `faces` (bit f for face f).
+constexpr KindMask FacesOfNumberSuits(uint32_t faces) {
+  KindMask m = 0;
+  for (TileKind f = 0; f < 9; ++f)
+    if ((faces >> f) & 1)
+      m |= KindBit(kSuitCharacters | f) | KindBit(kSuitCircles | f) | KindBit(kSuitBamboo | f);
+  return m;
+}
+
+// Where a set is read by one tile: a called set's tile 1 or 2 (0 or 1 here) and a concealed
+// set's first or middle tile.
+enum class SetTileAt : int { kFirst = 0, kMiddle = 1 };
+TileKind SetKind(const SetView& s, int calledTile, SetTileAt concealed);
+// The kinds of the sets read that way.
+KindMask SetKinds(const SpecialHand& h, int calledTile, SetTileAt concealed);
+
+// The kinds of the pair and the sets (a called set's tiles 1-3, every concealed tile).
+KindMask TileKinds(const SpecialHand& h);
+// True when every tile of the pair and the sets (a called set's tiles 1-3) is in `allowed`.
+bool AreAllTilesAmong(const SpecialHand& h, KindMask allowed);
+
+// The triplet kinds of the sets (pons and kans by tile 1, concealed sets whose first and last
+// tiles are equal), ascending; the count is returned.
+int CollectTriplets(const SpecialHand& h, std::array<TileKind, 4>& kinds);
+
+// The runs into four places: place i below the number of melds holds meld i's first tile when
+// it is a chi, the rest the concealed sets in order; 0 is an empty place (a pon, kan or triplet).
+std::array<TileKind, 4> CollectRunPlaces(const SpecialHand& h);
+
+// The concealed tiles as kinds (the hand, plus the discard on a ron), sorted in hand order;
+// the count is returned.
+int ConcealedKindsInHandOrder(const Player& p, std::array<TileKind, kHandSlots + 1>& kinds);
+
+}  // namespace zeq::reference

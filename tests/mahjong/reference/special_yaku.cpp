@@ -1,0 +1,71 @@
+// Reference copy of the rules' win evaluation as it stood before it was made faster, in
+// namespace zeq::reference: the differential test holds the game's evaluation to it word for
+// word. Never edit it to follow a change of the game's evaluation.
+#include "tests/mahjong/reference/special_yaku.h"
+
+#include <bit>
+
+#include "mahjong/hand_helpers.h"
+#include "mahjong/rule_options.h"
+#include "mahjong/yaku_slots.h"
+#include "tests/mahjong/reference/hand_shapes.h"
+#include "tests/mahjong/reference/special_hand.h"
+#include "tests/mahjong/reference/special_rows.h"
+
+namespace zeq::reference {
+namespace {
+
+constexpr int kIdsPerWord = 28;
+constexpr int kAllHonoursAnyShapeId = 21;
+
+// Runs `score` for every id in [first, last] whose bit the player holds, lowest first. Most
+// seats hold three ids, so only their three tests run.
+template <typename F>
+void ForEachHeldId(const Player& p, int first, int last, F score) {
+  for (int w = first / kIdsPerWord; w <= last / kIdsPerWord && w < kSpecialYakuWords; ++w) {
+    uint32_t bits = p.specialYaku[static_cast<size_t>(w)] & 0x0FFFFFFFu;
+    while (bits != 0) {
+      const int id = w * kIdsPerWord + std::countr_zero(bits);
+      bits &= bits - 1;
+      if (id >= first && id <= last) score(id);
+    }
+  }
+}
+
+bool HoldsAnyId(const Player& p, int first, int last) {
+  bool any = false;
+  ForEachHeldId(p, first, last, [&any](int) { any = true; });
+  return any;
+}
+
+}  // namespace
+
+void CountSpecialYaku(const Player& p, HandShape shape, YakuRecord& record) {
+  if (!IsRuleOn(kRuleSpecialYaku) || !HoldsAnyId(p, 0, kSpecialYakuIds - 1)) return;
+  const SpecialHand hand(p, shape, &record);
+  ForEachHeldId(p, 0, kSpecialYakuIds - 1, [&](int id) {
+    const SpecialRow row = SpecialYakuRow(id);
+    const int han = row.test(hand);
+    record[static_cast<size_t>(row.slot)] = han;
+    // The seven pairs of a character's kind replace the plain seven pairs.
+    if (han != 0 && row.slot >= 86 && row.slot <= 89) record[kYakuSevenPairs] = 0;
+  });
+}
+
+void CountSpecialYakuman(const Player& p, HandShape shape, YakumanTable& table) {
+  if (!IsRuleOn(kRuleSpecialYaku) || !HoldsAnyId(p, kFirstSpecialYakumanId, kLastSpecialYakumanId)) return;
+  const SpecialHand hand(p, shape, nullptr);
+  ForEachHeldId(p, kFirstSpecialYakumanId, kLastSpecialYakumanId, [&](int id) {
+    const SpecialRow row = SpecialYakumanRow(id);
+    if (row.test != nullptr) table[static_cast<size_t>(row.slot)] = row.test(hand);
+  });
+}
+
+int IsSpecialWinningShape(Player& p) {
+  if (IsSpecialYakuUnavailable(SpecialYakuCode(kAllHonoursAnyShapeId), p)) return 0;
+  // Only a whole hand: the winning tile in it, or the discard making it whole.
+  if ((CountHandTiles(p) + (p.canRon != 0 ? 1 : 0)) % 3 != 2) return 0;
+  return SpecialYakuRow(kAllHonoursAnyShapeId).test(SpecialHand(p, HandShape::kNoSets, nullptr)) != 0 ? 1 : 0;
+}
+
+}  // namespace zeq::reference
