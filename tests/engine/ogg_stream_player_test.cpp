@@ -36,7 +36,7 @@ TEST(OggStreamPlayer, EveryPassThroughTheTrackIsTheWholeTrackExactly) {
     SCOPED_TRACE(c.what);
     FakeWaveStreams streams;
     OggStreamPlayer player(OggStreamPlayer::Worker::kManual);
-    tools::OggVorbisSettings settings;
+    platform::OggVorbisSettings settings;
     settings.pageBytes = c.pageBytes;
     ASSERT_TRUE(player.OpenImage(SineOgg(c.frames, 440, 0.5, c.rate, c.channels, settings)));
     ASSERT_EQ(streams.size(), 1u);

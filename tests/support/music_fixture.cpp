@@ -18,8 +18,9 @@ std::vector<int16_t> SineFrames(size_t frames, double hz, double amplitude, int 
 }
 
 tools::Bytes SineOgg(size_t frames, double hz, double amplitude, int rate, int channels,
-                     const tools::OggVorbisSettings& settings) {
-  return tools::EncodeOggVorbis(SineFrames(frames, hz, amplitude, rate, channels), rate, channels, settings);
+                     const platform::OggVorbisSettings& settings) {
+  return platform::EncodeOggVorbis(SineFrames(frames, hz, amplitude, rate, channels), rate, channels,
+                                   settings);
 }
 
 void RewriteOggPageChecksum(std::vector<uint8_t>& file, size_t offset) {

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/vorbis_encoder.h"
 #include "tools/bytes.h"
-#include "tools/ogg_vorbis_encoder.h"
 
 namespace zeq::testing {
 
@@ -15,7 +15,7 @@ namespace zeq::testing {
 std::vector<int16_t> SineFrames(size_t frames, double hz, double amplitude, int rate, int channels);
 // The same tone encoded as Ogg Vorbis.
 tools::Bytes SineOgg(size_t frames, double hz, double amplitude, int rate = 44100, int channels = 2,
-                     const tools::OggVorbisSettings& settings = {});
+                     const platform::OggVorbisSettings& settings = {});
 
 // Sets the checksum of the Ogg page starting at `offset` to match its bytes, so a test can change
 // a page's content and still have it read.

@@ -1,12 +1,11 @@
-// Ogg Vorbis files for the music tracks and the tests' fixtures, made with libvorbisenc.
+// Ogg Vorbis files for the demo music tracks and the tests' fixtures, made with libvorbisenc.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
-#include "tools/bytes.h"
-
-namespace zeq::tools {
+namespace zeq::platform {
 
 struct OggVorbisSettings {
   // libvorbisenc's VBR quality, -0.1..1; 0.4 is about 128 kbps for 44.1 kHz stereo.
@@ -19,7 +18,7 @@ struct OggVorbisSettings {
 
 // Interleaved 16-bit frames at `rate` with `channels` channels; an empty result when
 // libvorbisenc refuses the format. The last page's granule position is the frame count.
-Bytes EncodeOggVorbis(std::span<const int16_t> samples, int rate, int channels,
-                      const OggVorbisSettings& settings = {});
+std::vector<uint8_t> EncodeOggVorbis(std::span<const int16_t> samples, int rate, int channels,
+                                     const OggVorbisSettings& settings = {});
 
-}  // namespace zeq::tools
+}  // namespace zeq::platform

@@ -1,23 +1,23 @@
-#include "tools/ogg_vorbis_encoder.h"
+#include "platform/vorbis_encoder.h"
 
 #include <ogg/ogg.h>
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
 
-namespace zeq::tools {
+namespace zeq::platform {
 namespace {
 
-void AppendPage(const ogg_page& page, Bytes* out) {
+void AppendPage(const ogg_page& page, std::vector<uint8_t>* out) {
   out->insert(out->end(), page.header, page.header + page.header_len);
   out->insert(out->end(), page.body, page.body + page.body_len);
 }
 
 }  // namespace
 
-Bytes EncodeOggVorbis(std::span<const int16_t> samples, int rate, int channels,
-                      const OggVorbisSettings& settings) {
-  Bytes out;
+std::vector<uint8_t> EncodeOggVorbis(std::span<const int16_t> samples, int rate, int channels,
+                                     const OggVorbisSettings& settings) {
+  std::vector<uint8_t> out;
   if (channels < 1 || rate < 1) return out;
   vorbis_info info;
   vorbis_info_init(&info);
@@ -85,4 +85,4 @@ Bytes EncodeOggVorbis(std::span<const int16_t> samples, int rate, int channels,
   return out;
 }
 
-}  // namespace zeq::tools
+}  // namespace zeq::platform
