@@ -6,14 +6,20 @@ if(ZEQ_WERROR)
   target_compile_options(zeq_warnings INTERFACE -Werror)
 endif()
 
+# Every sanitizer report ends the program with an error: a report that only prints is lost in a
+# run that passes. zeq_sanitizer_check makes one on purpose; CI expects it to fail.
+set(zeq_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 if(ZEQ_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(${zeq_sanitizers})
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(ZEQ_FUZZ)
   # Libraries are instrumented for coverage; each fuzz target links the libFuzzer driver.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link ${zeq_sanitizers})
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(ZEQ_SANITIZE OR ZEQ_FUZZ)
+  add_executable(zeq_sanitizer_check "${CMAKE_CURRENT_LIST_DIR}/sanitizer_check.cpp")
 endif()
 
 # zeq_folder_library(NAME DEPS...): every .cpp of the calling folder becomes library NAME.

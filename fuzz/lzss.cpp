@@ -1,16 +1,12 @@
-// DecodeLzss on arbitrary streams, checked against a plain ring decoder, and the encoder's
-// round trip on arbitrary content.
+// DecodeLzss on arbitrary streams, checked against a plain ring decoder. The encoder's round
+// trip is fuzz_lzss_round_trip, so that this target keeps the decoder's speed.
 #include "engine/lzss.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <span>
 #include <vector>
-
-#include "engine/lzss_codec.h"
 
 namespace {
 
@@ -55,10 +51,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (auto out = zeq::DecodeLzss(packed, unpackedSize)) {
     if (*out != DecodeWithRing(packed, unpackedSize)) std::abort();
   }
-
-  static const auto codec = std::make_unique<zeq::LzssCodec>();
-  const auto stream = codec->Encode(packed);
-  const auto back = zeq::DecodeLzss(stream, packed.size());
-  if (!back || !std::equal(back->begin(), back->end(), packed.begin(), packed.end())) std::abort();
   return 0;
 }
