@@ -7,18 +7,28 @@
 #include "engine/input_state.h"
 #include "engine/lzss_codec.h"
 #include "engine/model_cache.h"
+#include "engine/music_manager.h"
 #include "engine/quad_drawer.h"
 #include "engine/sound_player.h"
 #include "engine/sprite_animation.h"
 #include "engine/texture_cache.h"
 #include "mahjong/round_state.h"
+#include "table/action_menu.h"
+#include "table/confirm_dialog.h"
+#include "table/dice.h"
+#include "table/table.h"
+#include "table/table_camera.h"
 
 namespace zeq {
 
 void DeleteSingletons() {
   DeleteLzssCodec();
-  // The music manager and the Table take their places here when they exist; the hand in
-  // progress points at the Table's players, so it goes with them.
+  DeleteMusicManager();
+  // The Table takes its match objects with it; the hand in progress points at its players.
+  DeleteTable();
+  DeleteActionMenu();
+  DeleteDice();
+  DeleteTableCamera();
   DeleteRoundState();
   // The character registry's place.
   DeleteInputState();
@@ -26,8 +36,9 @@ void DeleteSingletons() {
   // The scene manager's place.
   DeleteSpriteAnimationManager();
   DeleteScrollOffset();
-  // The gallery, reward screen, character select, screen machine, title menu and confirm
-  // dialog take their places here.
+  // The gallery, reward screen, character select, screen machine and title menu take their
+  // places here.
+  DeleteConfirmDialog();
   DeleteTextureCache();
   DeleteGraphicsDevice();
   // The graphics device's text surfaces are the fonts' only users.

@@ -9,11 +9,17 @@
 #include "engine/input_state.h"
 #include "engine/lzss_codec.h"
 #include "engine/model_cache.h"
+#include "engine/music_manager.h"
 #include "engine/quad_drawer.h"
 #include "engine/sound_player.h"
 #include "engine/sprite_animation.h"
 #include "engine/texture_cache.h"
 #include "mahjong/round_state.h"
+#include "table/action_menu.h"
+#include "table/confirm_dialog.h"
+#include "table/dice.h"
+#include "table/table.h"
+#include "table/table_camera.h"
 #include "tests/support/dummy_audio.h"
 #include "tests/support/headless_device.h"
 
@@ -25,15 +31,21 @@ namespace {
 void StartEverything() {
   ASSERT_NE(testing::StartTestGraphics(), nullptr);
   GetLzssCodec()->Encode(std::vector<uint8_t>(64, 'a'));
+  testing::UseDummyAudioDriver();
+  GetMusicManager();
+  GetTable()->turnCounter = 5;
+  GetActionMenu()->slide = 3;
+  GetDice()->total = 7;
+  GetTableCamera()->yaw = 30;
   GetRoundState().honba = 3;
   GetInputState()->Init(nullptr);
   GetInputState()->x = 123;
   GetGameOptions()->working[0] = 0;
   GetSpriteAnimationManager()->Load("missing.pa8");
   GetScrollOffset()->x = 7;
+  GetConfirmDialog()->state = 1;
   GetTextureCache()->CreateBlank("blank", 8, 8, 0, 0);
   GetFontCache()->Ensure(16);
-  testing::UseDummyAudioDriver();
   GetSoundPlayer()->Init();
   GetModelCache()->Get("missing.x");
   GetArchive()->LoadFile("missing.bin");
@@ -45,12 +57,18 @@ void ExpectTornDown() {
   EXPECT_EQ(hooks.releaseModels, nullptr) << "the model cache's reset hook";
   EXPECT_EQ(GetOptionAppliers().setLights, nullptr) << "the graphics device's lights";
   EXPECT_EQ(GetOptionAppliers().setSoundEffectsEnabled, nullptr) << "the sound player's switch";
+  EXPECT_EQ(GetOptionAppliers().setMusicEnabled, nullptr) << "the music manager's switch";
   EXPECT_EQ(GetDrawDevice(), nullptr);
   EXPECT_FALSE(platform::IsAudioDeviceOpen());
 }
 
 // What GetX hands out after the teardown is a new object in its first state.
 void ExpectFreshObjects() {
+  EXPECT_EQ(GetTable()->turnCounter, 0);
+  EXPECT_EQ(GetActionMenu()->slide, 0);
+  EXPECT_EQ(GetDice()->total, 0);
+  EXPECT_EQ(GetTableCamera()->yaw, 0);
+  EXPECT_EQ(GetConfirmDialog()->state, kConfirmDialogHidden);
   EXPECT_EQ(GetRoundState().honba, 0);
   EXPECT_EQ(GetInputState()->x, 0);
   EXPECT_EQ(GetGameOptions()->working, kDefaultOptionWords);
