@@ -81,7 +81,7 @@ void ExpectFreshObjects() {
 }
 
 TEST(TeardownTest, DeletesEverySingletonAndItsHooksAndTheyComeBackFresh) {
-  if (testing::TestWindow() == nullptr) GTEST_SKIP() << "no video driver";
+  if (testing::TestWindow() == nullptr) ZEQ_END_WITHOUT_DEVICE("no video driver");
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     StartEverything();
@@ -95,7 +95,7 @@ TEST(TeardownTest, DeletesEverySingletonAndItsHooksAndTheyComeBackFresh) {
 // A deleted owner's hook is gone, so the device's next frame asks nothing of it.
 TEST(TeardownTest, AFrameAfterDeletingTheInputStateDrawsNoCursor) {
   GraphicsDevice* graphics = testing::StartTestGraphics();
-  if (graphics == nullptr) GTEST_SKIP() << "no video driver";
+  if (graphics == nullptr) ZEQ_END_WITHOUT_DEVICE("no video driver");
   GetInputState()->Init(nullptr);
   ASSERT_NE(GetDeviceResourceHooks().drawCursor, nullptr);
   DeleteInputState();
@@ -107,7 +107,7 @@ TEST(TeardownTest, AFrameAfterDeletingTheInputStateDrawsNoCursor) {
 // Each singleton deletes itself only: the texture cache outlives the graphics device, the
 // sound player outlives its Shutdown.
 TEST(TeardownTest, DeleteXLeavesEveryOtherSingletonAlone) {
-  if (testing::StartTestGraphics() == nullptr) GTEST_SKIP() << "no video driver";
+  if (testing::StartTestGraphics() == nullptr) ZEQ_END_WITHOUT_DEVICE("no video driver");
   TextureCache* textures = GetTextureCache();
   textures->CreateBlank("blank", 8, 8, 0, 0);
   DeleteGraphicsDevice();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics_device.h"
+#include "tests/support/headless_device.h"
 #include "tests/support/model_scene.h"
 #include "tools/demo_models.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 TEST(ModelCacheTest, LoadsOnceCountsReferencesAndReleasesAll) {
   testing::ModelScene scene;
-  if (!scene.Ready()) GTEST_SKIP() << "no drawing device";
+  if (!scene.Ready()) ZEQ_END_WITHOUT_DEVICE("no drawing device");
   scene.AddFile(kTileModel, tools::MakeTileModel());
   ModelCache* cache = GetModelCache();
   EXPECT_EQ(cache->Get(""), nullptr);

@@ -15,8 +15,13 @@ constexpr uint32_t kSentinel = 0x12345678u;
 
 class TextUploadTest : public ::testing::Test {
  protected:
-  void StartDevice(int maxTextureSize) {
-    if (testing::StartTestGraphics(maxTextureSize) == nullptr) GTEST_SKIP() << "no video driver";
+  // False (the test skipped, or failed under CI) without a device or its text surface.
+  bool StartDevice(int maxTextureSize) {
+    StartOrEnd(maxTextureSize);
+    return !IsSkipped() && !HasFatalFailure();
+  }
+  void StartOrEnd(int maxTextureSize) {
+    if (testing::StartTestGraphics(maxTextureSize) == nullptr) ZEQ_END_WITHOUT_DEVICE("no video driver");
     ASSERT_EQ(surface_.Create(800, 96, 32), 1);
     // Text at both ends of the surface, so every tile of a texture gets some.
     surface_.DrawTextBlock(platform::Utf8ToCp932("漢字のテスト"), 32);
@@ -60,7 +65,7 @@ class TextUploadTest : public ::testing::Test {
 };
 
 TEST_F(TextUploadTest, AlphaComesFromBrightness) {
-  StartDevice(0);
+  if (!StartDevice(0)) return;
   TextureEntry* message = Entry("MESSAGETEXTURE");
   ASSERT_NE(message, nullptr);
   ASSERT_EQ(message->tiles.size(), 1u);
@@ -83,7 +88,7 @@ TEST_F(TextUploadTest, AlphaComesFromBrightness) {
 }
 
 TEST_F(TextUploadTest, WideSurfaceFillsANarrowTextureWithItsLeftColumns) {
-  StartDevice(0);
+  if (!StartDevice(0)) return;
   TextureEntry* score = Entry("SCORETEXTURE01");
   ASSERT_NE(score, nullptr);
   platform::DrawTexture& texture = *score->tiles[0].texture;
@@ -95,7 +100,7 @@ TEST_F(TextUploadTest, WideSurfaceFillsANarrowTextureWithItsLeftColumns) {
 }
 
 TEST_F(TextUploadTest, TiledTexturesGetTheirPartOfTheSurface) {
-  StartDevice(512);
+  if (!StartDevice(512)) return;
   TextureEntry* message = Entry("MESSAGETEXTURE");
   ASSERT_NE(message, nullptr);
   ASSERT_EQ(message->tilesAcross, 2u);
@@ -108,7 +113,7 @@ TEST_F(TextUploadTest, TiledTexturesGetTheirPartOfTheSurface) {
 }
 
 TEST_F(TextUploadTest, ClearingTheMessageTextureMakesTheSurfaceRowsOpaqueBlack) {
-  StartDevice(0);
+  if (!StartDevice(0)) return;
   TextureEntry* message = Entry("MESSAGETEXTURE");
   ASSERT_NE(message, nullptr);
   platform::DrawTexture& texture = *message->tiles[0].texture;
@@ -129,7 +134,7 @@ TEST_F(TextUploadTest, ClearingTheMessageTextureMakesTheSurfaceRowsOpaqueBlack) 
 }
 
 TEST_F(TextUploadTest, ClearingATiledMessageTextureStaysWhereTheSurfaceIs) {
-  StartDevice(512);
+  if (!StartDevice(512)) return;
   TextureEntry* message = Entry("MESSAGETEXTURE");
   ASSERT_NE(message, nullptr);
   for (TextureTile& tile : message->tiles) Fill(*tile.texture, kSentinel);
@@ -141,7 +146,7 @@ TEST_F(TextUploadTest, ClearingATiledMessageTextureStaysWhereTheSurfaceIs) {
 }
 
 TEST_F(TextUploadTest, TypewriterTextReachesTheMessageTextureAtEveryStep) {
-  StartDevice(0);
+  if (!StartDevice(0)) return;
   TextureEntry* message = Entry("MESSAGETEXTURE");
   ASSERT_NE(message, nullptr);
   const platform::DrawTexture& texture = *message->tiles[0].texture;
@@ -160,7 +165,7 @@ TEST_F(TextUploadTest, TypewriterTextReachesTheMessageTextureAtEveryStep) {
 // white where the glyph is fully covered. Quads land one pixel right and down of their
 // corners (the +0.5 placement on integer pixel centres).
 TEST_F(TextUploadTest, DrawnMessageTextureShowsTextOverTheFrame) {
-  StartDevice(0);
+  if (!StartDevice(0)) return;
   surface_.UploadToMessageTexture();
   GraphicsDevice* graphics = GetGraphicsDevice();
   platform::DrawDevice* device = GetDrawDevice();

@@ -36,7 +36,7 @@ platform::XMesh Square(const std::string& name, float half, const std::string& t
 class XModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!scene_.Ready()) GTEST_SKIP() << "no drawing device";
+    if (!scene_.Ready()) ZEQ_END_WITHOUT_DEVICE("no drawing device");
   }
   XModel* Load(const tools::Bytes& bytes) {
     scene_.AddFile("m.x", bytes);

@@ -39,6 +39,11 @@ void StopTestGraphics() {
   GetDeviceResourceHooks() = DeviceResourceHooks{};
 }
 
+bool DrawingTestsMaySkip() {
+  const char* ci = std::getenv("CI");
+  return ci == nullptr || *ci == '\0';
+}
+
 void SaveFrame(const platform::Image& image, const std::string& name) {
   const char* folder = std::getenv("ZEQ_TEST_FRAMES");
   const std::filesystem::path dir = folder != nullptr ? folder : "frames";

@@ -2,6 +2,8 @@
 // ctest) and frames saved as PNG where a person can look at them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +26,21 @@ std::unique_ptr<platform::DrawDevice> MakeTestDevice();
 GraphicsDevice* StartTestGraphics(int maxTextureSize = 0);
 // The texture cache and the graphics device deleted, and every device hook cleared.
 void StopTestGraphics();
+
+// Whether a drawing test may skip for want of a device: not under CI (the environment sets
+// CI), where every drawing test must run and a missing device is a failure.
+bool DrawingTestsMaySkip();
+
+// Ends a drawing test (or its SetUp) that could not make its device, saying why: skipped on
+// a machine without a display, failed under CI.
+#define ZEQ_END_WITHOUT_DEVICE(why)                                   \
+  {                                                                   \
+    if (::zeq::testing::DrawingTestsMaySkip()) {                      \
+      GTEST_SKIP() << why;                                            \
+    } else {                                                          \
+      GTEST_FAIL() << why << "; drawing tests may not skip under CI"; \
+    }                                                                 \
+  }
 
 // Writes the picture to $ZEQ_TEST_FRAMES/<name>.png (default: "frames" in the working folder).
 void SaveFrame(const platform::Image& image, const std::string& name);

@@ -90,14 +90,14 @@ TEST(DiceTest, WithoutAModelThePointDiceStillSettleShowingEveryTotal) {
 
 TEST(DiceTest, TheDemoDieSettlesShowingEveryTotal) {
   testing::ModelScene scene;
-  if (!scene.Ready()) GTEST_SKIP() << "no drawing device";
+  if (!scene.Ready()) ZEQ_END_WITHOUT_DEVICE("no drawing device");
   scene.AddFile(kDieModel, tools::MakeDieModel());
   ExpectEveryFaceAndTotal("demo die");
 }
 
 TEST(DiceTest, AHugeOrBrokenBoxCountsAsNoModel) {
   testing::ModelScene scene;
-  if (!scene.Ready()) GTEST_SKIP() << "no drawing device";
+  if (!scene.Ready()) ZEQ_END_WITHOUT_DEVICE("no drawing device");
   tools::ShapeBuilder shape;
   platform::XMaterial plain;
   const uint32_t m = shape.AddMaterial(plain);
@@ -199,7 +199,7 @@ int FaceOfColour(uint32_t c) {
 
 TEST(DiceTest, SettledDieSeenFromAboveShowsTheFaceItRead) {
   testing::ModelScene scene;
-  if (!scene.Ready()) GTEST_SKIP() << "no drawing device";
+  if (!scene.Ready()) ZEQ_END_WITHOUT_DEVICE("no drawing device");
   scene.AddFile(kDieModel, ColouredDie());
   Dice dice;
   std::set<int> seen;

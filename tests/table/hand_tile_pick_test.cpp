@@ -14,6 +14,7 @@
 #include "platform/key_state.h"
 #include "platform/window.h"
 #include "table/table_camera.h"
+#include "tests/support/headless_device.h"
 #include "tests/support/model_scene.h"
 #include "tools/demo_models.h"
 
@@ -119,7 +120,7 @@ class PickHooks : public MatchHooks {
 
 TEST(HandTilePickTest, ClickThroughTheEventQueueDiscardsThatTile) {
   testing::ModelScene scene;
-  if (!scene.Ready()) GTEST_SKIP() << "no drawing device";
+  if (!scene.Ready()) ZEQ_END_WITHOUT_DEVICE("no drawing device");
   scene.AddFile(kTileModel, tools::MakeTileModel());
   ResetRoundState();
   Player human = HandOf(14);

@@ -73,7 +73,7 @@ TEST(DealerMarkerPictureTest, FaceByRoundWindAndMatchLength) {
 class TileDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!scene_.Ready()) GTEST_SKIP() << "no drawing device";
+    if (!scene_.Ready()) ZEQ_END_WITHOUT_DEVICE("no drawing device");
     ResetRoundState();
     scene_.AddFile(kTileModel, tools::MakeTileModel());
     scene_.AddFile(kDealerMarkerModel, tools::MakeDealerMarkerModel());
