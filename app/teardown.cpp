@@ -9,6 +9,7 @@
 #include "engine/model_cache.h"
 #include "engine/music_manager.h"
 #include "engine/quad_drawer.h"
+#include "engine/scene_manager.h"
 #include "engine/sound_player.h"
 #include "engine/sprite_animation.h"
 #include "engine/texture_cache.h"
@@ -33,7 +34,7 @@ void DeleteSingletons() {
   // The character registry's place.
   DeleteInputState();
   DeleteGameOptions();
-  // The scene manager's place.
+  DeleteSceneManager();
   DeleteSpriteAnimationManager();
   DeleteScrollOffset();
   // The gallery, reward screen, character select, screen machine and title menu take their
