@@ -255,6 +255,14 @@ void TextureCache::Release(std::string_view name) {
   if (--it->second.refCount < 1) entries_.erase(it);
 }
 
+TextureHandle TextureCache::Handle(std::string_view name) {
+  return TextureHandle(std::string(platform::BareFileName(name)));
+}
+
+TextureEntry* TextureHandle::Use() const { return GetTextureCache()->Use(name_); }
+
+TextureEntry* TextureHandle::Find() const { return GetTextureCache()->Find(name_); }
+
 void TextureCache::Purge(int level) {
   std::erase_if(entries_, [level](const auto& item) { return item.second.purgeLevel <= level; });
   // What was missing may be there after a purge (the gallery's or a reset); look once more.

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/draw_texture.h"
@@ -37,6 +38,30 @@ struct TextureEntry {
   int32_t tileWidth = 0;
   int32_t tileHeight = 0;
   uint8_t purgeLevel = 0;  // 0 archive pictures; the caller's level for the others
+};
+
+// A picture held across frames by whoever draws it: the cache's key, looked up again on every
+// use. A purge or a device reset frees entries; a handle then finds the picture again as the
+// cache has it (an archive picture loads again on its next Use, one handed in from memory
+// once its owner hands it in again) and never points at a freed entry.
+class TextureHandle {
+ public:
+  TextureHandle() = default;
+
+  // TextureCache::Use with the held name: loaded on a miss and bound to stage 0; null when the
+  // picture cannot be had.
+  TextureEntry* Use() const;
+  // TextureCache::Find: the entry as cached now, loading nothing; null when absent.
+  TextureEntry* Find() const;
+
+  const std::string& name() const { return name_; }
+  bool empty() const { return name_.empty(); }
+
+ private:
+  friend class TextureCache;
+  explicit TextureHandle(std::string key) : name_(std::move(key)) {}
+
+  std::string name_;
 };
 
 // The purge level that drops everything.
@@ -67,6 +92,10 @@ class TextureCache {
   void Purge(int level);
 
   size_t EntryCount() const { return entries_.size(); }
+
+  // The handle of a picture name as Use and the loaders key it (the bare file name); the
+  // picture need not be cached yet.
+  static TextureHandle Handle(std::string_view name);
 
  private:
   bool BuildPicture(TextureEntry& entry, const std::vector<uint8_t>& data, bool halfSize);

@@ -210,6 +210,36 @@ TEST_F(TextureCacheTest, HalfSizeTilesAreHalfTheDeviceMaximum) {
   EXPECT_EQ(entry->tiles[1].texture->Texels().At(0, 51), 0u);
 }
 
+// A picture held over a forced reset: the reset frees every entry, the handle finds the
+// picture again (read from the archives once more) and draws it.
+TEST_F(TextureCacheTest, AHandleDrawsItsPictureAfterAForcedReset) {
+  WriteTestFile(folder_ / "held.png", MarkerPng(8, 8));
+  const TextureHandle held = TextureCache::Handle("pictures/held.png");
+  EXPECT_EQ(held.name(), "held.png");
+  EXPECT_EQ(held.Find(), nullptr) << "a handle loads nothing by itself";
+  const auto drawnPixel = [&] {
+    platform::DrawDevice* device = GetDrawDevice();
+    device->Clear(platform::kClearTarget | platform::kClearDepth, 0xFF000000u, 1.0f);
+    device->BeginScene();
+    EXPECT_EQ(graphics_->DrawSprite(held.Use(), {0, 0, 8, 8}, {100, 50, 108, 58}, 1.0f, 0, 100, 100), 1);
+    device->EndScene();
+    return device->ReadTarget().At(101 + 3, 51 + 5);
+  };
+  EXPECT_EQ(drawnPixel(), Marker(3, 5));
+  ASSERT_EQ(graphics_->ForceReset(), 1);
+  EXPECT_EQ(held.Find(), nullptr) << "the reset dropped the picture";
+  EXPECT_EQ(drawnPixel(), Marker(3, 5));
+
+  // A picture handed in from memory is back once its owner hands it in again.
+  ASSERT_EQ(cache_->LoadFromMemory("scene.png", MarkerPng(4, 4), kNamedTextureLevel), 1);
+  const TextureHandle scene = TextureCache::Handle("scene.png");
+  cache_->Purge(kPurgeEverything);
+  EXPECT_EQ(scene.Use(), nullptr);
+  ASSERT_EQ(cache_->LoadFromMemory("scene.png", MarkerPng(4, 4), kNamedTextureLevel), 1);
+  ASSERT_NE(scene.Use(), nullptr);
+  EXPECT_EQ(scene.Use()->imageWidth, 4);
+}
+
 TEST(PictureSizeTest, HeaderSniffReadsBmpAndThePngTag) {
   int64_t w = 0, h = 0;
   std::vector<uint8_t> png(24, 0);
