@@ -15,6 +15,7 @@
 #include "engine/texture_cache.h"
 #include "mahjong/round_state.h"
 #include "table/action_menu.h"
+#include "table/character_registry.h"
 #include "table/confirm_dialog.h"
 #include "table/dice.h"
 #include "table/table.h"
@@ -31,7 +32,7 @@ void DeleteSingletons() {
   DeleteDice();
   DeleteTableCamera();
   DeleteRoundState();
-  // The character registry's place.
+  DeleteCharacterRegistry();
   DeleteInputState();
   DeleteGameOptions();
   DeleteSceneManager();
