@@ -1,0 +1,54 @@
+#include "table/match_drawing.h"
+
+#include "table/dice.h"
+#include "table/hand_tile_pick.h"
+#include "table/name_texture.h"
+#include "table/speech_balloon.h"
+
+namespace zeq {
+namespace {
+
+MatchTableServices gServices;
+MatchTableFrames gFrames;
+MatchTableHooks gHooks;
+
+}  // namespace
+
+void MatchTableServices::ThrowDice() {
+  Dice& dice = *GetDice();
+  dice.state = 0;
+  dice.second.Throw();
+  dice.first.Throw();
+}
+
+int MatchTableServices::StepDice() { return GetDice()->Step(); }
+
+int MatchTableServices::DiceTotal() { return GetDice()->total; }
+
+void MatchTableServices::HideDice() {
+  Dice& dice = *GetDice();
+  dice.first.visible = 0;
+  dice.second.visible = 0;
+}
+
+void MatchTableServices::ReleaseDice() { DeleteDice(); }
+
+void MatchTableServices::BuildNameTexture() { zeq::BuildNameTexture(); }
+
+void MatchTableHooks::RenderSpeechBalloon(const Player& player) { zeq::RenderSpeechBalloon(player); }
+
+int MatchTableHooks::PickHandTile() { return zeq::PickHandTile(); }
+
+void InstallMatchDrawing() {
+  SetTableServices(&gServices);
+  SetTableFrames(&gFrames);
+  SetMatchHooks(&gHooks);
+}
+
+void UninstallMatchDrawing() {
+  SetTableServices(nullptr);
+  SetTableFrames(nullptr);
+  SetMatchHooks(nullptr);
+}
+
+}  // namespace zeq

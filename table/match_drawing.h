@@ -1,0 +1,34 @@
+// What the running game installs around the Table once its drawing is built: the dice and the
+// name texture among the Table's services, the frames the Table draws through, and the rules'
+// hand-tile pick and speech balloons on the one match-hooks object. Each class fills only its
+// own entries; the others keep their defaults until their owners fill them.
+#pragma once
+
+#include "mahjong/match_hooks.h"
+#include "table/table_frames.h"
+#include "table/table_services.h"
+
+namespace zeq {
+
+class MatchTableServices : public TableServices {
+ public:
+  void ThrowDice() override;
+  int StepDice() override;
+  int DiceTotal() override;
+  void HideDice() override;
+  void ReleaseDice() override;
+  void BuildNameTexture() override;
+};
+
+class MatchTableHooks : public MatchHooks {
+ public:
+  void RenderSpeechBalloon(const Player& player) override;
+  int PickHandTile() override;
+};
+
+// Installs one of each (kept for the whole run) as the Table's services and frames and as the
+// rules' match hooks; UninstallMatchDrawing puts the defaults back.
+void InstallMatchDrawing();
+void UninstallMatchDrawing();
+
+}  // namespace zeq
