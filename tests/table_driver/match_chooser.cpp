@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "table/action_menu.h"
 #include "tests/table_driver/table_invariants.h"
+#include "tests/table_driver/tile_fixtures.h"
 
 namespace zeq::test {
 namespace {
@@ -30,19 +31,6 @@ constexpr int kAcceptButton = 0, kDeclineButton = 1;
 constexpr int kRestX = 400, kRestY = 450;
 constexpr int kMenuIconX = 544, kOpacityIconX = 512, kIconY = 336;
 constexpr int kYesX = 328, kNoX = 472, kDialogY = 300;
-
-constexpr TileCode kDisplayBits = 0x00FF0000;
-
-constexpr TileKind Man(int n) { return kSuitCharacters | static_cast<TileKind>(n - 1); }
-constexpr TileKind Pin(int n) { return kSuitCircles | static_cast<TileKind>(n - 1); }
-constexpr TileKind Sou(int n) { return kSuitBamboo | static_cast<TileKind>(n - 1); }
-
-// Moves the tile identities between two places; each place keeps how its tile lies.
-void SwapTiles(TileCode& a, TileCode& b) {
-  const TileCode ta = a, tb = b;
-  a = (tb & ~kDisplayBits) | (ta & kDisplayBits);
-  b = (ta & ~kDisplayBits) | (tb & kDisplayBits);
-}
 
 bool InHand(TableState s) { return s >= TableState::kTurnStart && s <= TableState::kKanChoice; }
 
@@ -370,31 +358,26 @@ void MatchChooser::ActOnBar() {
       lastCommand_ = MenuCommand::kCancel;
     }
   };
-  if (tsumo) {
-    if (intentKan_ || Chance(90)) {
-      PressButton(kTsumoButton);
+  // The strongest offer first: taken mostly, else cancelled.
+  struct Offer {
+    bool offered;
+    int button;
+    int percent;
+  };
+  const Offer offers[] = {{tsumo, kTsumoButton, intentKan_ ? 100 : 90},
+                          {ron, kRonButton, 85},
+                          {kan, kKanButton, intentKan_ ? 100 : 60},
+                          {riichi, kRiichiButton, 75}};
+  for (const Offer& o : offers) {
+    if (!o.offered) continue;
+    if (Chance(o.percent)) {
+      PressButton(o.button);
     } else {
       cancel();
     }
-  } else if (ron) {
-    if (Chance(85)) {
-      PressButton(kRonButton);
-    } else {
-      cancel();
-    }
-  } else if (kan) {
-    if (intentKan_ || Chance(60)) {
-      PressButton(kKanButton);
-    } else {
-      cancel();
-    }
-  } else if (riichi) {
-    if (Chance(75)) {
-      PressButton(kRiichiButton);
-    } else {
-      cancel();
-    }
-  } else if (pon && Chance(40)) {
+    return;
+  }
+  if (pon && Chance(40)) {
     PressButton(kPonButton);
   } else if (chi && Chance(45)) {
     PressButton(kChiButton);
@@ -407,24 +390,6 @@ void MatchChooser::ActOnBar() {
   } else {
     cancel();
   }
-}
-
-bool MatchChooser::BuildHumanHand(const std::array<TileKind, 13>& kinds) {
-  RoundState& rs = GetRoundState();
-  Player& h = table_.Human();
-  for (int i = 0; i < 13; ++i) {
-    TileCode* source = nullptr;
-    for (int j = i; j < 13 && source == nullptr; ++j) {
-      if (KindOf(h.hand[j]) == kinds[i]) source = &h.hand[j];
-    }
-    for (int w = rs.liveWallPosition; w < kFirstDeadWallSlot && source == nullptr; ++w) {
-      if (KindOf(rs.wall[w]) == kinds[i]) source = &rs.wall[w];
-    }
-    if (source == nullptr) return false;
-    if (source != &h.hand[i]) SwapTiles(h.hand[i], *source);
-  }
-  SortHand(h);
-  return true;
 }
 
 TileKind MatchChooser::KindAvailableFourTimes(TileKind other) {
@@ -443,18 +408,6 @@ TileKind MatchChooser::KindAvailableFourTimes(TileKind other) {
   return 0;
 }
 
-bool MatchChooser::PlaceInWall(TileKind kind, int slot) {
-  RoundState& rs = GetRoundState();
-  if (KindOf(rs.wall[slot]) == kind) return true;
-  for (int w = rs.liveWallPosition + 1; w < kFirstDeadWallSlot; ++w) {
-    if (w != slot && KindOf(rs.wall[w]) == kind) {
-      SwapTiles(rs.wall[slot], rs.wall[w]);
-      return true;
-    }
-  }
-  return false;
-}
-
 void MatchChooser::ApplyFixture() {
   intentKan_ = wantOwnBar_ = false;
   keepKind_ = 0;
@@ -467,17 +420,17 @@ void MatchChooser::ApplyFixture() {
     case Fixture::kTwoConcealedKans: {
       const TileKind a = KindAvailableFourTimes(0), b = KindAvailableFourTimes(a);
       if (a == 0 || b == 0) break;
-      std::array<TileKind, 13> kinds{};
+      std::vector<TileKind> kinds(13);
       for (int i = 0; i < 13; ++i) kinds[i] = i < 4 ? a : i < 8 ? b : KindOf(h.hand[i]);
-      intentKan_ = wantOwnBar_ = BuildHumanHand(kinds);
+      intentKan_ = wantOwnBar_ = BuildHand(h, kinds);
       break;
     }
     case Fixture::kAddedKan: {
       const TileKind k = KindAvailableFourTimes(0);
       if (k == 0) break;
-      std::array<TileKind, 13> kinds{};
+      std::vector<TileKind> kinds(13);
       for (int i = 0; i < 13; ++i) kinds[i] = i < 4 ? k : KindOf(h.hand[i]);
-      if (!BuildHumanHand(kinds)) break;
+      if (!BuildHand(h, kinds)) break;
       // Three of them become a called pon, the fourth stays in the hand.
       Meld& pon = h.melds[0];
       pon.kind = MeldKind::kPon;
@@ -499,23 +452,23 @@ void MatchChooser::ApplyFixture() {
       // tile, which is the pair's first.
       const TileKind k = KindAvailableFourTimes(0);
       if (!dealer || k == 0 || (IsNumberTile(k) && SuitOf(k) != kSuitCharacters)) break;
-      if (BuildHumanHand(
-              {k, k, k, k, Pin(2), Pin(3), Pin(4), Pin(5), Pin(6), Pin(7), Sou(7), Sou(8), Sou(9)})) {
+      if (BuildHand(h,
+                    {k, k, k, k, Pin(2), Pin(3), Pin(4), Pin(5), Pin(6), Pin(7), Sou(7), Sou(8), Sou(9)})) {
         intentKan_ = wantOwnBar_ = PlaceInWall(Sou(5), next) && PlaceInWall(Sou(5), kFirstDeadWallSlot + 12);
       }
       break;
     }
     case Fixture::kNineTerminals:
       // Ten kinds of terminals and honours: the least the table's rule asks.
-      BuildHumanHand({Man(1), Man(9), Pin(1), Pin(9), Sou(1), Sou(9), kEast, kSouth, kWest, kNorth, Man(3),
-                      Man(4), Man(5)});
+      BuildHand(h, {Man(1), Man(9), Pin(1), Pin(9), Sou(1), Sou(9), kEast, kSouth, kWest, kNorth, Man(3),
+                    Man(4), Man(5)});
       break;
     case Fixture::kOpenKan:
       // Three white dragons in the hand, the fourth left in the live wall for a discard.
       if (std::none_of(h.hand.begin(), h.hand.end(), [](TileCode t) { return KindOf(t) == kWhiteDragon; })) {
-        std::array<TileKind, 13> kinds{};
+        std::vector<TileKind> kinds(13);
         for (int i = 0; i < 13; ++i) kinds[i] = i < 3 ? kWhiteDragon : KindOf(h.hand[i]);
-        intentKan_ = BuildHumanHand(kinds);
+        intentKan_ = BuildHand(h, kinds);
         keepKind_ = kWhiteDragon;
       }
       break;

@@ -94,8 +94,6 @@ class MatchChooser {
   void PickDiscard();
   void PressButton(int position);
   void ApplyFixture();
-  bool BuildHumanHand(const std::array<TileKind, 13>& kinds);
-  bool PlaceInWall(TileKind kind, int slot);
   // A kind whose four tiles lie in the human's hand and the live wall past the next draw
   // (not `other`); 0 when there is none.
   TileKind KindAvailableFourTimes(TileKind other);
