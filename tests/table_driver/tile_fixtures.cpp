@@ -26,7 +26,7 @@ bool BuildHand(Player& p, const std::vector<TileKind>& kinds, unsigned sourceRec
     for (int j = i; j < n && source == nullptr; ++j) {
       if (KindOf(p.hand[j]) == kinds[i]) source = &p.hand[j];
     }
-    for (int w = rs.liveWallPosition + 1; w < kFirstDeadWallSlot && source == nullptr; ++w) {
+    for (int w = rs.liveWallPosition; w < kWallSize && source == nullptr; ++w) {
       if (KindOf(rs.wall[w]) == kinds[i]) source = &rs.wall[w];
     }
     for (int r = 0; r < 4; ++r) {
@@ -43,6 +43,19 @@ bool BuildHand(Player& p, const std::vector<TileKind>& kinds, unsigned sourceRec
   for (Player* other : rs.players) {
     if (other != nullptr) SortHand(*other);
   }
+  return true;
+}
+
+bool ClearKind(Player& p, TileKind kind) {
+  RoundState& rs = GetRoundState();
+  for (TileCode& t : p.hand) {
+    if (t == 0 || KindOf(t) != kind) continue;
+    int w = rs.liveWallPosition + 1;
+    while (w < kFirstDeadWallSlot && KindOf(rs.wall[w]) == kind) ++w;
+    if (w == kFirstDeadWallSlot) return false;
+    SwapTiles(t, rs.wall[w]);
+  }
+  SortHand(p);
   return true;
 }
 

@@ -18,10 +18,13 @@ constexpr TileKind Sou(int n) { return kSuitBamboo | static_cast<TileKind>(n - 1
 void SwapTiles(TileCode& a, TileCode& b);
 
 // Makes `p`'s hand hold `kinds` (as many as it has tiles; every hand is sorted afterwards):
-// each comes from the hand itself, the live wall past the next draw, or the hands of the
+// each comes from the hand itself, the wall from the next draw on, or the hands of the
 // records (RoundState::players) whose bits are set in `sourceRecords`. False when a kind
 // could not be found (the hand is then partly changed).
 bool BuildHand(Player& p, const std::vector<TileKind>& kinds, unsigned sourceRecords = 0);
+
+// Swaps every tile of `kind` out of `p`'s hand for live-wall tiles of other kinds.
+bool ClearKind(Player& p, TileKind kind);
 
 // Puts a tile of `kind` at wall slot `slot`, taken from the live wall past the next draw.
 bool PlaceInWall(TileKind kind, int slot);
