@@ -199,5 +199,35 @@ TEST(OggStreamPlayer, CloseDropsWhatIsQueuedAndGivesEveryBufferBack) {
   EXPECT_FALSE(player.RunPass());
   EXPECT_EQ(player.playState(), PlayState::kStopped);
 }
+// One chunk per 100 ms pass would fall behind real time above about 320 kbps: a pass feeds
+// chunks until its buffer holds a quarter of a second.
+TEST(OggStreamPlayer, EachPassQueuesAtLeastAQuarterSecondOfADenseTrack) {
+  constexpr size_t kFrames = 3 * 44100;
+  std::vector<int16_t> noise(kFrames * 2);
+  uint32_t state = 12345;
+  for (auto& sample : noise) {
+    state = state * 1103515245u + 12345u;
+    sample = static_cast<int16_t>(static_cast<int>(state >> 16) - 32768);
+  }
+  const tools::Bytes file = tools::EncodeOggVorbis(noise, 44100, 2, tools::OggVorbisSettings{1.0f});
+  ASSERT_GT(file.size() * 8 / 3, 400000u);  // bits per second of the track
+  FakeWaveStreams streams;
+  OggStreamPlayer player(OggStreamPlayer::Worker::kManual);
+  ASSERT_TRUE(player.OpenImage(file));
+  player.Start();
+  size_t played = 0;
+  for (int pass = 0; pass < 8; ++pass) {
+    ASSERT_TRUE(player.RunPass());
+    ASSERT_EQ(streams.back().QueuedCount(), 1u);
+    const size_t frames = streams.back().queue.front().size() / 2;
+    played += frames;
+    // Only the pass that reaches the end of the track may queue less.
+    if (played % kFrames != 0) {
+      EXPECT_GE(frames, 44100u / 4) << "pass " << pass;
+    }
+    streams.back().PlayNext();
+  }
+}
+
 }  // namespace
 }  // namespace zeq
