@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/ogg_stream_player.h"
+#include "platform/vorbis_encoder.h"
 #include "platform/wave_stream.h"
 #include "tools/demo_music.h"
-#include "tools/ogg_vorbis_encoder.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ const zeq::tools::Bytes& PlayTrack() {
   static const zeq::tools::Bytes file = [] {
     const auto tracks = zeq::tools::DemoTracks();
     const auto& song = tracks.back().song;
-    return zeq::tools::EncodeOggVorbis(zeq::tools::RenderSong(song), song.rate, 2,
-                                       zeq::tools::OggVorbisSettings{zeq::tools::kDemoMusicQuality});
+    return zeq::platform::EncodeOggVorbis(zeq::tools::RenderSong(song), song.rate, 2,
+                                          zeq::platform::OggVorbisSettings{zeq::tools::kDemoMusicQuality});
   }();
   return file;
 }

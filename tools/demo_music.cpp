@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "tools/ogg_vorbis_encoder.h"
+#include "platform/vorbis_encoder.h"
 
 namespace zeq::tools {
 namespace {
@@ -256,7 +256,8 @@ void AddDemoMusic(DemoDataSet& data) {
   for (size_t i = 0; i < tracks.size(); ++i) {
     workers.emplace_back([&, i] {
       const std::vector<int16_t> frames = RenderSong(tracks[i].song);
-      files[i] = EncodeOggVorbis(frames, tracks[i].song.rate, 2, OggVorbisSettings{kDemoMusicQuality});
+      files[i] = platform::EncodeOggVorbis(frames, tracks[i].song.rate, 2,
+                                           platform::OggVorbisSettings{kDemoMusicQuality});
     });
   }
   for (auto& worker : workers) worker.join();

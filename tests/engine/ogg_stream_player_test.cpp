@@ -209,7 +209,7 @@ TEST(OggStreamPlayer, EachPassQueuesAtLeastAQuarterSecondOfADenseTrack) {
     state = state * 1103515245u + 12345u;
     sample = static_cast<int16_t>(static_cast<int>(state >> 16) - 32768);
   }
-  const tools::Bytes file = tools::EncodeOggVorbis(noise, 44100, 2, tools::OggVorbisSettings{1.0f});
+  const tools::Bytes file = platform::EncodeOggVorbis(noise, 44100, 2, platform::OggVorbisSettings{1.0f});
   ASSERT_GT(file.size() * 8 / 3, 400000u);  // bits per second of the track
   FakeWaveStreams streams;
   OggStreamPlayer player(OggStreamPlayer::Worker::kManual);
