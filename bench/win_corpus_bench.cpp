@@ -4,6 +4,7 @@
 // three special yaku ids (naked wait, last copy of the winning tile, three nines and a five).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -38,26 +39,40 @@ void HoldCharacterIds(Player& p) {
   p.specialYaku[2] = 1u << (73 - 56);
 }
 
-// Runs `ask` on the seat of each question in turn. The table is restored only when the next
-// question is on another snapshot (the questions after one discard share one), which costs
-// about as much as copying two kilobytes .
+// Runs `ask` on the seat of each question in turn, each on its table as recorded. The seats of
+// a window of questions are laid out, and their round snapshots copied near, while the timer
+// stands; each question then restores only the round state (a few hundred bytes) before it is
+// asked.
 template <typename Ask>
 void AskEach(benchmark::State& state, const std::vector<test::CorpusQuestion>& questions, Ask ask) {
   const test::WinCorpus& corpus = Corpus();
-  std::array<Player, 4> players{};
+  constexpr size_t kWindow = 64;
+  struct Laid {
+    std::array<Player, 4> players;
+    test::RoundSnapshot round;
+  };
+  std::vector<Laid> window(kWindow);
   const bool character = state.range(0) != 0;
-  uint32_t restored = UINT32_MAX;
-  size_t i = 0;
+  size_t first = 0, next = 0, filled = 0, at = 0;
   for (auto _ : state) {
-    const test::CorpusQuestion& q = questions[i];
-    if (++i == questions.size()) i = 0;
-    if (q.table != restored || questions.size() == 1) {
-      test::RestoreTable(corpus, q.table, players);
-      restored = q.table;
+    if (at == filled) {
+      state.PauseTiming();
+      first = next;
+      filled = std::min(kWindow, questions.size() - first);
+      for (size_t k = 0; k < filled; ++k) {
+        const test::CorpusQuestion& q = questions[first + k];
+        test::RestoreSeats(corpus, q.table, window[k].players);
+        window[k].round = corpus.rounds[corpus.tables[q.table].round];
+        if (character) HoldCharacterIds(window[k].players[static_cast<size_t>(q.seat)]);
+      }
+      next = first + filled == questions.size() ? 0 : first + filled;
+      at = 0;
+      state.ResumeTiming();
     }
-    Player& p = players[static_cast<size_t>(q.seat)];
-    if (character) HoldCharacterIds(p);
-    benchmark::DoNotOptimize(ask(p));
+    const test::CorpusQuestion& q = questions[first + at];
+    Laid& laid = window[at++];
+    test::RestoreRound(laid.round, laid.players);
+    benchmark::DoNotOptimize(ask(laid.players[static_cast<size_t>(q.seat)]));
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
   state.counters["questions"] = static_cast<double>(questions.size());
@@ -76,8 +91,8 @@ BENCHMARK(BM_CorpusEvaluateWin)->Arg(0)->Arg(1);
 void BM_CorpusCanRon(benchmark::State& state) { AskEach(state, Corpus().ronOffers, CanRon); }
 BENCHMARK(BM_CorpusCanRon)->Arg(0)->Arg(1);
 
-// What AskEach itself costs over the complete hands and over the ron offers: the restores and
-// the loop, to be taken off the times above.
+// What AskEach itself costs over the complete hands and over the ron offers (the round
+// restores and the loop), to be taken off the times above.
 void BM_CorpusRestoreOnly(benchmark::State& state) {
   AskEach(state, state.range(1) == 0 ? Corpus().completeHands : Corpus().ronOffers,
           [](Player& p) { return p.seatWind; });

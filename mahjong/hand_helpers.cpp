@@ -98,10 +98,10 @@ void RevealHand(Player& p) {
 }
 
 int IsSpecialYakuUnavailable(uint32_t code, const Player& p) {
-  if (!IsRuleOn(kRuleSpecialYaku)) return 1;
+  // The seat's ids first: most seats hold none of the yaku asked about.
   const uint32_t word = code >> 28;
-  if (word < kSpecialYakuWords && (p.specialYaku[word] & code & 0x0FFFFFFF)) return 0;
-  return 1;
+  if (word >= kSpecialYakuWords || (p.specialYaku[word] & code & 0x0FFFFFFF) == 0) return 1;
+  return IsRuleOn(kRuleSpecialYaku) ? 0 : 1;
 }
 
 int HasNineTerminalKinds(const Player& p) {

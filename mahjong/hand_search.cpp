@@ -103,10 +103,14 @@ bool GreedyReading(const KindCounts& counts, bool runsFirst, SetReading* out) {
   return true;
 }
 
-// The splits of one suit, as lists of sets in the order found.
+// The splits of one suit, as lists of sets in the order found. Only the first `count` are ever
+// written or read: the list is left uninitialised, as zeroing it would cost more than the search.
 struct SuitSplitList {
+  SuitSplitList() {}
   int count = 0;
-  std::array<SetReading, kMaxReadings> splits{};
+  union {
+    std::array<SetReading, kMaxReadings> splits;
+  };
 };
 
 void ListSuitSplits(SuitCounts& c, int face, int suit, SetReading& partial, SuitSplitList& out) {
@@ -434,6 +438,20 @@ bool SplitsIntoSets(const KindCounts& counts) {
     if (v.tiles % 3 || !v.ok) return false;
   }
   return true;
+}
+
+bool GroupSplitsIntoSets(const KindCounts& counts, int index) {
+  const int g = GroupOf(index);
+  if (g < kNumberSuitCount) {
+    const GroupView v = ViewOfGroup(counts, g, false);
+    return v.tiles % 3 == 0 && v.ok;
+  }
+  return HonoursSplit(counts);
+}
+
+KindRange KindsOfGroup(int group) {
+  return group < kNumberSuitCount ? KindRange{9 * group, 9 * group + 9}
+                                  : KindRange{kFirstHonourIndex, kTileKindCount};
 }
 
 bool RunsFirstEmpties(const KindCounts& counts) {

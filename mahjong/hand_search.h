@@ -20,6 +20,15 @@ KindCounts CountKinds(const TileCode* tiles, int count);
 
 // The counts split into runs and triplets only (no pair).
 bool SplitsIntoSets(const KindCounts& counts);
+// The group of kTileKindOrder index `index` (its number suit, or the honours) splits into runs
+// and triplets on its own; sets never cross groups, so SplitsIntoSets is this for every group.
+bool GroupSplitsIntoSets(const KindCounts& counts, int index);
+// The index range [first, end) of kTileKindOrder that makes up group 0..3 (the three number
+// suits, then the honours).
+struct KindRange {
+  int first = 0, end = 0;
+};
+KindRange KindsOfGroup(int group);
 // What the greedy extractions (lowest runs first, then triplets; or triplets first, then
 // runs) would leave: true when they empty the counts.
 bool RunsFirstEmpties(const KindCounts& counts);

@@ -12,15 +12,16 @@
 namespace zeq {
 namespace {
 
-// Kind counts of the concealed hand plus `extra`; false when the tile count cannot be a
-// winning hand beside the melds.
-bool CountConcealedKinds(const Player& p, TileCode extra, KindCounts& c) {
+// Kind counts of the concealed hand plus `extra`, and how many kinds they hold (`kinds`); false
+// when the tile count cannot be a winning hand beside the melds.
+bool CountConcealedKinds(const Player& p, TileCode extra, KindCounts& c, int& kinds) {
   c = {};
   int total = 0;
-  const auto count = [&c, &total](TileCode t) {
+  kinds = 0;
+  const auto count = [&c, &total, &kinds](TileCode t) {
     const int i = KindOrderIndex(t);
     if (i < 0) return;
-    ++c[static_cast<size_t>(i)];
+    kinds += c[static_cast<size_t>(i)]++ == 0;
     ++total;
   };
   const int n = CountHandTiles(p);
@@ -163,6 +164,26 @@ struct Search {
   }
 };
 
+// The group (0..3, see KindsOfGroup) that must hold the pair: the only one whose tiles count 2
+// mod 3, every other group splitting into sets on its own; -1 when there is none, and then the
+// hand has no standard reading.
+int PairGroup(const KindCounts& c) {
+  int pairGroup = -1;
+  for (int g = 0; g < 4; ++g) {
+    const KindRange kinds = KindsOfGroup(g);
+    int tiles = 0;
+    for (int i = kinds.first; i < kinds.end; ++i) tiles += c[static_cast<size_t>(i)];
+    if (tiles % 3 == 0) {
+      if (tiles != 0 && !GroupSplitsIntoSets(c, kinds.first)) return -1;
+    } else if (tiles % 3 == 2 && pairGroup < 0) {
+      pairGroup = g;
+    } else {
+      return -1;
+    }
+  }
+  return pairGroup;
+}
+
 // The standard readings with each pair in the order of the shape tests: the reading the
 // complete test leaves at each pair (runs first, else triplets first, else the first of the
 // others), then the triplets-first readings, then every other reading.
@@ -172,16 +193,26 @@ void OfferStandardReadings(Search& search, const KindCounts& c) {
     bool runsFirst = false, tripletsFirst = false;
     SetReading runs, triplets;
     int count = 0;
-    std::array<SetReading, kMaxReadings> all;
+    // Only the first `count` are written and read: left uninitialised, as zeroing them would
+    // cost more than the search.
+    union {
+      std::array<SetReading, kMaxReadings> all;
+    };
+    PairReadings() {}
   };
   std::array<PairReadings, 7> pairs;
   int n = 0;
-  for (size_t i = 0; i < c.size() && n < 7; ++i) {
+  // Taking the pair out changes its own group only: the candidates are the kinds of the pair
+  // group, and the rest splits when that group does.
+  const int pairGroup = PairGroup(c);
+  if (pairGroup < 0) return;
+  const KindRange kinds = KindsOfGroup(pairGroup);
+  for (size_t i = static_cast<size_t>(kinds.first); i < static_cast<size_t>(kinds.end) && n < 7; ++i) {
     if (c[i] < 2) continue;
     KindCounts rest = c;
     rest[i] = static_cast<uint8_t>(c[i] - 2);
     // Most pair candidates leave tiles that split into no sets at all.
-    if (!SplitsIntoSets(rest)) continue;
+    if (!GroupSplitsIntoSets(rest, static_cast<int>(i))) continue;
     PairReadings& r = pairs[static_cast<size_t>(n++)];
     r.pair = i;
     r.count = ListSetReadings(rest, r.all.data(), kMaxReadings);
@@ -216,13 +247,15 @@ void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, Interpreta
                            void* context, StandardWaitsHint* hint) {
   Search search(p, eachPlace, visit, context);
   KindCounts c;
-  if (CountConcealedKinds(p, extra, c)) {
+  int kinds = 0;
+  if (CountConcealedKinds(p, extra, c, kinds)) {
     const bool concealed = CountMelds(p) == 0;
     // Most discards touch no tile of the hand: alone they make no set and no pair.
     const bool connected = !IsIsolated(c, extra);
     const bool standard = connected && HasStandardReadingWithHint(p, c, hint);
-    const bool sevenPairs = connected && concealed && IsSevenPairsCounts(c);
-    const bool orphans = concealed && IsThirteenOrphansCounts(c);
+    // Seven pairs are seven kinds, thirteen orphans thirteen.
+    const bool sevenPairs = connected && concealed && kinds == 7 && IsSevenPairsCounts(c);
+    const bool orphans = concealed && kinds == 13 && IsThirteenOrphansCounts(c);
     // Thirteen unconnected tiles: only a fourteen-tile hand on the first draw.
     const bool firstDraw = extra == 0 && concealed && CountDiscards(p) == 0;
     if (standard || sevenPairs || orphans || firstDraw) search.work = WorkCopyOf(c);
@@ -235,7 +268,7 @@ void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, Interpreta
     }
   }
   if (IsSpecialWinningShape(p)) {
-    CountConcealedKinds(p, extra, c);
+    CountConcealedKinds(p, extra, c, kinds);
     search.work = WorkCopyOf(c);
     search.OfferWithoutSets();
   }

@@ -176,18 +176,23 @@ WinCorpus BuildWinCorpus(int matches) {
   return corpus;
 }
 
-void RestoreTable(const WinCorpus& corpus, uint32_t table, std::array<Player, 4>& players) {
+void RestoreSeats(const WinCorpus& corpus, uint32_t table, std::array<Player, 4>& players) {
   const TableSnapshot& t = corpus.tables[table];
-  const RoundSnapshot& r = corpus.rounds[t.round];
+  for (size_t i = 0; i < 4; ++i) CopySeat(corpus.seats[t.seats[i]], players[i]);
+}
+
+void RestoreRound(const RoundSnapshot& r, std::array<Player, 4>& players) {
   RoundState& rs = GetRoundState();
   std::copy(r.wallTail.begin(), r.wallTail.end(), rs.wall.begin() + kSnapshotWallFrom);
   CopyRound(r, rs);
-  for (size_t i = 0; i < 4; ++i) {
-    CopySeat(corpus.seats[t.seats[i]], players[i]);
-    rs.players[i] = &players[i];
-  }
+  for (size_t i = 0; i < 4; ++i) rs.players[i] = &players[i];
   rs.discarder = r.discarder >= 0 ? &players[static_cast<size_t>(r.discarder)] : nullptr;
   GetGameOptions()->working = r.options;
+}
+
+void RestoreTable(const WinCorpus& corpus, uint32_t table, std::array<Player, 4>& players) {
+  RestoreSeats(corpus, table, players);
+  RestoreRound(corpus.rounds[corpus.tables[table].round], players);
 }
 
 void PrepareWinEvaluation(Player& p) {

@@ -93,6 +93,10 @@ WinCorpus BuildWinCorpus(int matches);
 // kSnapshotWallFrom on) and the fields of `players` a SeatState keeps as the snapshot had them;
 // the other fields stay as they are. RoundState::players point at `players`.
 void RestoreTable(const WinCorpus& corpus, uint32_t table, std::array<Player, 4>& players);
+// The two halves of RestoreTable: the seats into `players`, and the round state and options of
+// the table's RoundSnapshot (with RoundState::players pointing at `players`).
+void RestoreSeats(const WinCorpus& corpus, uint32_t table, std::array<Player, 4>& players);
+void RestoreRound(const RoundSnapshot& round, std::array<Player, 4>& players);
 
 // Prepares `p` as the evaluation of a complete hand sees it: on a ron (the hand is one tile
 // short) Player::canRon and the winning tile set as CanRon sets them, else Player::canTsumo and
