@@ -63,19 +63,10 @@ void CopyHandToWorkArea(Player& p) {
   SortWorkHand(p);
 }
 
-int CountHandTiles(const Player& p) { return LastOccupiedSlot(p) + 1; }
-
 int CountDiscards(const Player& p) {
   int n = 0;
   for (const TileCode t : p.river) n += KindOf(t) != 0;
   return n;
-}
-
-int CountMelds(const Player& p) {
-  for (int i = kMaxMelds; i > 0; --i) {
-    if (p.melds[i - 1].kind != MeldKind::kNone) return i;
-  }
-  return 0;
 }
 
 void SetWinningTile(Player& p) {

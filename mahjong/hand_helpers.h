@@ -3,6 +3,7 @@
 // special-yaku gate, the nine-terminals test, visible copies and the hand-tile display flags.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "mahjong/player.h"
@@ -33,9 +34,20 @@ void SortMeldKindTiles(Player& player);
 // Player::workHand := the hand as kinds (plus the current discard on a ron), sorted.
 void CopyHandToWorkArea(Player& player);
 
-int CountHandTiles(const Player& player);
+// Inline: the rules ask these many times for every hand they judge.
+inline int CountHandTiles(const Player& player) {
+  for (int i = kHandSlots - 1; i >= 0; --i) {
+    if (player.hand[static_cast<size_t>(i)]) return i + 1;
+  }
+  return 0;
+}
 int CountDiscards(const Player& player);
-int CountMelds(const Player& player);
+inline int CountMelds(const Player& player) {
+  for (int i = kMaxMelds; i > 0; --i) {
+    if (player.melds[static_cast<size_t>(i - 1)].kind != MeldKind::kNone) return i;
+  }
+  return 0;
+}
 
 void SetWinningTile(Player& player);
 void MarkRiichiFuriten(Player& player);

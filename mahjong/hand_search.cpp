@@ -272,15 +272,18 @@ bool IsSuitWholeDirectly(SuitCounts& c, int tiles) {
 
 GroupView SuitGroupView(const KindCounts& counts, int suit, bool withOneMore) {
   const std::vector<uint8_t>& table = SuitTable();
-  SuitCounts c = SuitOfCounts(counts, suit);
+  const uint8_t* faces = counts.data() + 9 * suit;
   GroupView v;
   int key = 0;
-  bool inTable = true;
+  bool over = false;
   for (int f = 0; f < 9; ++f) {
-    v.tiles += c[f];
-    inTable = inTable && c[f] <= 4;
-    key += std::min(c[f], 4) * kBase5[f];
+    const int n = faces[f];
+    v.tiles += n;
+    over |= n > 4;
+    key += (n > 4 ? 4 : n) * kBase5[f];
   }
+  const bool inTable = !over;
+  SuitCounts c = SuitOfCounts(counts, suit);
   if (inTable && v.tiles <= kMaxTableTiles) {
     const uint8_t bits = table[key];
     v.ok = IsWholeCount(v.tiles, bits & kSplitsIntoSets, bits & kSplitsWithPair);

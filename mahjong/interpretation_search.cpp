@@ -164,29 +164,22 @@ struct Search {
   }
 };
 
-// The group (0..3, see KindsOfGroup) that must hold the pair: the only one whose tiles count 2
-// mod 3, every other group splitting into sets on its own; -1 when there is none, and then the
-// hand has no standard reading.
+// The group (0..3, see KindsOfGroup) that holds the pair of a hand that is a pair and sets: the
+// only one whose tiles count 2 mod 3 (every other group splits into sets on its own).
 int PairGroup(const KindCounts& c) {
-  int pairGroup = -1;
   for (int g = 0; g < 4; ++g) {
     const KindRange kinds = KindsOfGroup(g);
     int tiles = 0;
     for (int i = kinds.first; i < kinds.end; ++i) tiles += c[static_cast<size_t>(i)];
-    if (tiles % 3 == 0) {
-      if (tiles != 0 && !GroupSplitsIntoSets(c, kinds.first)) return -1;
-    } else if (tiles % 3 == 2 && pairGroup < 0) {
-      pairGroup = g;
-    } else {
-      return -1;
-    }
+    if (tiles % 3 == 2) return g;
   }
-  return pairGroup;
+  return -1;
 }
 
 // The standard readings with each pair in the order of the shape tests: the reading the
 // complete test leaves at each pair (runs first, else triplets first, else the first of the
-// others), then the triplets-first readings, then every other reading.
+// others), then the triplets-first readings, then every other reading. Only for a hand that has
+// a standard reading.
 void OfferStandardReadings(Search& search, const KindCounts& c) {
   struct PairReadings {
     size_t pair = 0;
@@ -203,7 +196,7 @@ void OfferStandardReadings(Search& search, const KindCounts& c) {
   std::array<PairReadings, 7> pairs;
   int n = 0;
   // Taking the pair out changes its own group only: the candidates are the kinds of the pair
-  // group, and the rest splits when that group does.
+  // group, and the rest splits when that group does (the others split already).
   const int pairGroup = PairGroup(c);
   if (pairGroup < 0) return;
   const KindRange kinds = KindsOfGroup(pairGroup);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace zeq {
@@ -72,17 +73,20 @@ constexpr bool IsNumberTile(TileCode t) { return (t & kNumberSuits) != 0; }
 constexpr bool IsTerminal(TileCode t) { return IsNumberTile(t) && (FaceOf(t) & 7) == 0; }
 constexpr bool IsTerminalOrHonour(TileCode t) { return IsHonour(t) || IsTerminal(t); }
 
+// KindOrderIndex by kind (suit bit OR face, all below 0x1100): -1 where no kind is. One load
+// per tile, as the rules count the kinds of a hand many times for every hand they judge.
+inline constexpr int kKindIndexLimit = 0x1100;
+inline constexpr std::array<int8_t, kKindIndexLimit> kKindOrderIndexByKind = [] {
+  std::array<int8_t, kKindIndexLimit> t{};
+  for (int8_t& v : t) v = -1;
+  for (std::size_t i = 0; i < kTileKindOrder.size(); ++i) t[kTileKindOrder[i]] = static_cast<int8_t>(i);
+  return t;
+}();
+
 // Index of a kind in kTileKindOrder (flags ignored), -1 for anything that is no tile kind.
 constexpr int KindOrderIndex(TileCode t) {
-  const uint32_t face = FaceOf(t);
-  switch (SuitOf(t)) {
-    case kSuitCharacters: return face < 9 ? static_cast<int>(face) : -1;
-    case kSuitCircles: return face < 9 ? 9 + static_cast<int>(face) : -1;
-    case kSuitBamboo: return face < 9 ? 18 + static_cast<int>(face) : -1;
-    case kSuitWind: return face < 4 ? 27 + static_cast<int>(face) : -1;
-    case kSuitDragon: return face < 3 ? 31 + static_cast<int>(face) : -1;
-    default: return -1;
-  }
+  const TileKind k = KindOf(t);
+  return k < static_cast<TileKind>(kKindIndexLimit) ? kKindOrderIndexByKind[k] : -1;
 }
 
 // The dora that an indicator points at: the next kind of its suit, going round (9 to 1,
