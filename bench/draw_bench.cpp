@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/bench_device.h"
 #include "engine/graphics_device.h"
 #include "engine/texture_cache.h"
 #include "platform/image.h"
@@ -15,22 +16,9 @@ namespace {
 using namespace zeq;
 
 void BM_FrameOf400TexturedQuads(benchmark::State& state) {
-  std::unique_ptr<platform::Window> window = platform::Window::Create("zeq bench");
-  if (!window) {
-    state.SkipWithError("no video driver");
-    return;
-  }
+  auto window = bench::StartBenchDevice(state);
+  if (!window) return;
   GraphicsDevice* graphics = GetGraphicsDevice();
-  graphics->SetDeviceFactory([](platform::Window& w, platform::DrawDevice::Kind) {
-    return platform::DrawDevice::Create(w, platform::DrawDevice::Kind::kSoftware);
-  });
-  graphics->SetDesktopBytesPerPixel([] { return 4; });
-  if (graphics->CreateDevice(window.get(), 1) != 0) {
-    state.SkipWithError("no drawing device");
-    DeleteTextureCache();
-    DeleteGraphicsDevice();
-    return;
-  }
   platform::Image picture(64, 64, 0xC0FFFFFFu);
   GetTextureCache()->LoadFromMemory("bench.png", platform::EncodePng(picture), kNamedTextureLevel);
   platform::DrawDevice* device = GetDrawDevice();

@@ -4,6 +4,7 @@
 #include "engine/pg8_scene.h"
 #include "platform/cp932.h"
 #include "tests/engine/pg8_fixture.h"
+#include "tests/support/headless_device.h"
 
 namespace zeq {
 namespace {
@@ -59,6 +60,7 @@ TEST_F(Pg8InterpreterTest, AMessageWindowTypesCompletesAndIsDismissed) {
     if (!text.empty()) {
       Step(true);  // typing: the click completes the text but does not dismiss it
       EXPECT_TRUE(Active(kPg8MessageWindow));
+      testing::SaveFrame(ReadFrame(), "pg8_message_window");
       EXPECT_EQ(Progress(), static_cast<int>(text.size()));
       Step();
       EXPECT_EQ(Index(), 1);
