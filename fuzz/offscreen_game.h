@@ -18,6 +18,7 @@
 #include "app/teardown.h"
 #include "engine/archive.h"
 #include "engine/graphics_device.h"
+#include "fuzz/fuzzer_flags.h"
 #include "fuzz/scratch_folder.h"
 #include "platform/draw_device.h"
 #include "platform/files.h"
@@ -50,7 +51,10 @@ inline tools::Bytes OneEntryArchive(const std::string& name, const uint8_t* data
 
 class OffscreenGame {
  public:
-  OffscreenGame(const char* tag, int maxTextureSize) : folder_(tag) {
+  // Call from LLVMFuzzerInitialize: the working folder changes, so libFuzzer's paths are
+  // made absolute first.
+  OffscreenGame(int* argc, char*** argv, const char* tag, int maxTextureSize) : folder_(tag) {
+    MakePathsAbsolute(argc, argv);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // One rendering thread per target: CI runs every target at once.

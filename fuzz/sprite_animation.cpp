@@ -22,7 +22,7 @@ zeq::fuzz::OffscreenGame* game = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  static zeq::fuzz::OffscreenGame offscreen("sprite_animation", 64);
+  static zeq::fuzz::OffscreenGame offscreen(argc, argv, "sprite_animation", 64);
   game = &offscreen;
   // The picture the seeds' cels name: larger than a texture, so cels cross tiles.
   game->Keep("zeq_cursor.png", zeq::platform::EncodePng(zeq::platform::Image(100, 70, 0xFF20A040u)));

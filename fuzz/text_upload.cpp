@@ -21,7 +21,7 @@ int SideFrom(uint8_t byte) { return 1 + byte * 4; }
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  static zeq::fuzz::OffscreenGame offscreen("text_upload", 64);
+  static zeq::fuzz::OffscreenGame offscreen(argc, argv, "text_upload", 64);
   game = &offscreen;
   return 0;
 }

@@ -22,7 +22,7 @@ zeq::fuzz::OffscreenGame* game = nullptr;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // A picture costs its 64 MB at most, its tiles as much again.
   zeq::fuzz::AddDefaultFlags(argc, argv, {"-malloc_limit_mb=160"});
-  static zeq::fuzz::OffscreenGame offscreen("texture_picture", 64);
+  static zeq::fuzz::OffscreenGame offscreen(argc, argv, "texture_picture", 64);
   game = &offscreen;
   return 0;
 }

@@ -18,7 +18,7 @@ zeq::fuzz::OffscreenGame* game = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  static zeq::fuzz::OffscreenGame offscreen("x_model", 64);
+  static zeq::fuzz::OffscreenGame offscreen(argc, argv, "x_model", 64);
   game = &offscreen;
   // The texture the demo models name, and one to swap it for.
   game->Keep("mjtx0201.png", zeq::platform::EncodePng(zeq::platform::Image(8, 8, 0xFF336699u)));
