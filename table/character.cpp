@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/archive.h"
 #include "platform/byte_reader.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
@@ -155,7 +156,46 @@ void Character::EnsureLoaded() {
   if (LoadCe8File(characterFile, *loaded) == 0) data = std::move(loaded);
 }
 
-void Character::Unload() { data.reset(); }
+void Character::Unload() {
+  data.reset();
+  for (auto& [key, picture] : pictures) {
+    picture.scene.reset();
+    picture.unreadable = false;
+  }
+}
+
+bool Character::LoadPicture(int64_t key) {
+  const auto at = pictures.find(key);
+  if (at == pictures.end()) return false;
+  PictureInfo& picture = at->second;
+  if (picture.scene) return true;
+  if (picture.unreadable) return false;
+  const std::optional<std::vector<uint8_t>> image = GetArchive()->LoadFromPath(picture.path);
+  // A scene parsed from a changed file that no longer holds would show nothing and never end.
+  if (!image || !ReadPg8File(*image)) {
+    picture.unreadable = true;
+    return false;
+  }
+  picture.scene = std::make_unique<Pg8Scene>();
+  picture.scene->Parse(*image);
+  return true;
+}
+
+Pg8Scene* Character::PictureScene(int n) {
+  const std::optional<int64_t> key = PictureKeyAt(n);
+  if (!key || !LoadPicture(*key)) return nullptr;
+  return pictures.at(*key).scene.get();
+}
+
+void Character::UnloadPicture(int n) {
+  const std::optional<int64_t> key = PictureKeyAt(n);
+  if (!key) return;
+  PictureInfo& picture = pictures.at(*key);
+  picture.unreadable = false;
+  if (!picture.scene) return;
+  picture.scene->ReleaseResources();
+  picture.scene.reset();
+}
 
 std::vector<uint8_t> Character::SerializeSeenList() const {
   std::vector<uint8_t> out;

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/pg8_scene.h"
 #include "table/character_data.h"
 
 namespace zeq {
@@ -35,6 +36,10 @@ struct PictureInfo {
   std::string openingText;
   int32_t pictureNumber = 0;  // the file's number plus one
   int32_t fileSize = 0;       // the low 32 bits of the file's size
+  // Loaded while the picture is played.
+  std::unique_ptr<Pg8Scene> scene;
+  // The file no longer read as a whole scene: it is not tried again until it is unloaded.
+  bool unreadable = false;
 };
 
 struct SeenEntry {
@@ -71,8 +76,16 @@ class Character {
   int LoadFolder(std::string_view folderName);
   // Reads the character file again when the data is absent; it stays absent when that fails.
   void EnsureLoaded();
-  // Drops the data and every loaded picture scene (before a device reset).
+  // Drops the data and every loaded picture scene (before a device reset: the textures go
+  // with the device).
   void Unload();
+  // The scene of the n-th picture, loaded first when it is not; null when there is no such
+  // picture or its file no longer reads as a whole scene.
+  Pg8Scene* PictureScene(int n);
+  // Loads the scene of the picture under `key`; false when there is none or it does not read.
+  bool LoadPicture(int64_t key);
+  // Frees the n-th picture's scene and releases its pictures.
+  void UnloadPicture(int n);
 
   std::vector<uint8_t> SerializeSeenList() const;
   // Appends the entries; false, with nothing appended, when the bytes are not whole entries.

@@ -52,6 +52,12 @@ std::optional<std::vector<StoredList>> ReadSeenBlob(std::span<const uint8_t> blo
   return lists;
 }
 
+// A screen position as an offset from the screen's centre.
+std::optional<AnimationPair> FromCentre(const AnimationPair* position) {
+  if (position == nullptr) return std::nullopt;
+  return AnimationPair{position->x - 400, position->y - 300};
+}
+
 }  // namespace
 
 std::string CharacterKey(std::string_view folderName, std::string_view latinName) {
@@ -142,6 +148,35 @@ void CharacterRegistry::MarkPictureSeen(int32_t id, int n) {
   if (Character* character = Find(id)) character->MarkPictureSeen(n);
 }
 
+int CharacterRegistry::IsPictureFinished(int n, int32_t id) {
+  Character* character = Find(id);
+  if (character == nullptr) return 1;
+  if (character->PictureAt(n) == nullptr) return 0;
+  const Pg8Scene* scene = character->PictureScene(n);
+  return scene == nullptr || scene->currentStep() + 1 >= scene->stepCount() ? 1 : 0;
+}
+
+void CharacterRegistry::RestartPicture(int n, int32_t id) {
+  if (Pg8Scene* scene = SceneOf(id, n)) scene->Restart(0);
+}
+
+void CharacterRegistry::UnloadPicture(int32_t id, int n) {
+  if (Character* character = Find(id)) character->UnloadPicture(n);
+}
+
+void CharacterRegistry::UpdatePicture(int32_t id, int n) {
+  if (Pg8Scene* scene = SceneOf(id, n)) scene->Update();
+}
+
+void CharacterRegistry::DrawPictureMessage(int32_t id, int n, float alpha) {
+  if (Pg8Scene* scene = SceneOf(id, n)) scene->DrawMessageWindow(alpha);
+}
+
+Pg8Scene* CharacterRegistry::SceneOf(int32_t id, int n) {
+  Character* character = Find(id);
+  return character ? character->PictureScene(n) : nullptr;
+}
+
 int CharacterRegistry::GetPictureCount(int32_t id) const {
   const Character* character = Find(id);
   return character ? character->PictureCount() : -1;
@@ -182,22 +217,22 @@ void CharacterRegistry::GetPictureStates(int32_t id, std::span<int32_t> states) 
   if (const Character* character = Find(id)) character->GetPictureStates(states);
 }
 
+CharacterData* CharacterRegistry::DataOf(int32_t id) const {
+  Character* character = Find(id);
+  return character ? character->data.get() : nullptr;
+}
+
 void CharacterRegistry::DrawAnimation(const AnimationPair* position, int32_t id, int animation, float alpha,
                                       const AnimationPair* scale) {
-  Character* character = Find(id);
-  if (character == nullptr || !character->data) return;
-  const AnimationPair offset =
-      position ? AnimationPair{position->x - 400, position->y - 300} : AnimationPair{};
-  character->data->PlayAnimation(animation, position ? &offset : nullptr, alpha, scale);
+  const std::optional<AnimationPair> offset = FromCentre(position);
+  if (CharacterData* data = DataOf(id))
+    data->PlayAnimation(animation, offset ? &*offset : nullptr, alpha, scale);
 }
 
 void CharacterRegistry::DrawCurrentAnimation(const AnimationPair* position, int32_t id, float alpha,
                                              const AnimationPair* scale) {
-  Character* character = Find(id);
-  if (character == nullptr || !character->data) return;
-  const AnimationPair offset =
-      position ? AnimationPair{position->x - 400, position->y - 300} : AnimationPair{};
-  character->data->PlayCurrentAnimation(position ? &offset : nullptr, alpha, scale);
+  const std::optional<AnimationPair> offset = FromCentre(position);
+  if (CharacterData* data = DataOf(id)) data->PlayCurrentAnimation(offset ? &*offset : nullptr, alpha, scale);
 }
 
 CharacterRegistry* GetCharacterRegistry() {

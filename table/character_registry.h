@@ -64,6 +64,13 @@ class CharacterRegistry {
 
   // By id. `n` counts from 1 in the character's picture order.
   void MarkPictureSeen(int32_t id, int n);
+  // The picture operations load the n-th picture's scene first when it is not loaded. A picture
+  // whose file no longer reads is finished and plays nothing.
+  int IsPictureFinished(int n, int32_t id);  // 1 for an unknown id, 0 for no n-th picture
+  void RestartPicture(int n, int32_t id);
+  void UnloadPicture(int32_t id, int n);
+  void UpdatePicture(int32_t id, int n);
+  void DrawPictureMessage(int32_t id, int n, float alpha);
   int GetPictureCount(int32_t id) const;  // -1 for an unknown id
   void CopyDisplayName(int32_t id, char* destination, size_t size) const;
   bool GetSpecialYakuIds(int32_t id, std::array<int32_t, 3>& ids) const;
@@ -86,6 +93,8 @@ class CharacterRegistry {
 
  private:
   std::string DisplayNameOf(int32_t id) const;
+  CharacterData* DataOf(int32_t id) const;
+  Pg8Scene* SceneOf(int32_t id, int n);
 
   // Keys compare byte by byte as unsigned characters, as std::string does.
   std::map<std::string, std::unique_ptr<Character>> characters_;

@@ -91,7 +91,7 @@ Character WithPictures(const std::vector<int32_t>& numbers) {
     p.caption = "caption " + std::to_string(k);
     int free = 0;
     while (c.pictures.contains(PictureKey(number, free))) ++free;
-    c.pictures.emplace(PictureKey(number, free), p);
+    c.pictures.emplace(PictureKey(number, free), std::move(p));
     ++k;
   }
   return c;
