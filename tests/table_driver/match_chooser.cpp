@@ -110,6 +110,10 @@ std::string MatchChooser::PlayMatch(uint32_t seed, bool quit) {
   platform::SeedRandom(seed);
   rng_.seed(seed);
   quit_ = quit;
+  // The recorders keep one match.
+  harness_.sounds.Clear();
+  harness_.hooks.lines.clear();
+  harness_.services.scenes.clear();
   intentKan_ = wantOwnBar_ = inRules_ = false;
   keepKind_ = 0;
   harness_.services.ThrowDice();
@@ -130,7 +134,9 @@ std::string MatchChooser::PlayMatch(uint32_t seed, bool quit) {
     const std::array<int, 11> meldsBefore = MeldCounts(table_.Human());
     const size_t rewardsBefore = harness_.services.rewards.size();
     Act();
+    const auto start = std::chrono::steady_clock::now();
     const int result = harness_.Step();
+    updateTime_ += std::chrono::steady_clock::now() - start;
     ++stats_.updates;
     stateUpdates_ = table_.state == before ? stateUpdates_ + 1 : 0;
     if (stateUpdates_ > kMaxUpdatesPerState) return fail("the state lasted too long");
@@ -141,7 +147,7 @@ std::string MatchChooser::PlayMatch(uint32_t seed, bool quit) {
       redFives_ = CountRedFivesInWall(rs);
       ApplyFixture();
     }
-    if (std::string e = CheckAfterUpdate(); !e.empty()) return fail(e);
+    if (std::string e = checks_ ? CheckAfterUpdate() : std::string(); !e.empty()) return fail(e);
     CountChanges(before, meldsBefore);
     stats_.rewards += static_cast<int>(harness_.services.rewards.size() - rewardsBefore);
     if (result != 1) continue;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -75,6 +76,10 @@ class MatchChooser {
   // match at its first own draw. Empty on success, else what failed (with the seed).
   std::string PlayMatch(uint32_t seed, bool quit = false);
   const MatchStats& Stats() const { return stats_; }
+  // The checks after every update are on by default; a benchmark turns them off.
+  void SetChecks(bool on) { checks_ = on; }
+  // The time spent inside Table::Update over every match played.
+  std::chrono::nanoseconds UpdateTime() const { return updateTime_; }
 
  private:
   enum class Fixture {
@@ -119,6 +124,8 @@ class MatchChooser {
   int redFives_ = 0;
   int handsThisTable_ = 0;
   int64_t pointTotal_ = 0;
+  bool checks_ = true;
+  std::chrono::nanoseconds updateTime_{0};
   int stateUpdates_ = 0;
   MenuCommand lastCommand_ = MenuCommand::kNone;
 };
