@@ -99,6 +99,8 @@ void Table::StartMatch() {
   services.StartScene(kStandingsScene);
   services.BuildNameTexture();
   deadWallLift = {};
+  // Every match deals its first hand from a fresh throw of the dice.
+  RestartDiceThrow();
 }
 
 void Table::ShuffleSeatWinds() {
@@ -125,6 +127,7 @@ void Table::SetRelativeSeats() {
 void Table::ReleaseMatchObjects() {
   DeleteActionMenu();
   GetTableServices().ReleaseDice();
+  RestartDiceThrow();
 }
 
 Player& Table::PlayerToMove() {

@@ -107,7 +107,7 @@ class Table {
   void ShuffleSeatWinds();
   void RotateSeatWinds(int n);
   void SetRelativeSeats();
-  // Deletes the action bar and the dice.
+  // Deletes the action bar and the dice; the next throw starts afresh.
   void ReleaseMatchObjects();
 
   // 0 while the match runs, 1 once it is over.
@@ -216,6 +216,7 @@ class Table {
   // The placing-based choice of the reward screen's characters; 1 when the match ends now.
   int HandOverReward();
   int32_t CharacterIdAtScreenOffset(int32_t characterId, int offset) const;
+  static void RestartDiceThrow();
 };
 
 // True while the action bar is open or sliding away: the table frame shows and the state

@@ -105,6 +105,8 @@ int Table::HitTestPanelIcons() {
   return 0;
 }
 
+void Table::RestartDiceThrow() { gDicePhase = kDiceThrow; }
+
 int Table::RunDiceThrow() {
   TableServices& services = GetTableServices();
   switch (gDicePhase) {

@@ -357,5 +357,62 @@ TEST_F(TableClaimsTest, TheDealClearsAWinOfferLeftFromTheLastHand) {
   EXPECT_EQ(table().ronPending, 0);
 }
 
+TEST_F(TableClaimsTest, TheHumanIsAskedForAPonBeforeTheNextSeatForAChiAndACancelEndsTheClaims) {
+  DealHand(1);
+  // Record 2 throws a 5 of characters: the human may pon it, record 3 (next in turn) chi it.
+  ASSERT_TRUE(BuildHand(human(),
+                        {Man(5), Man(5), Pin(1), Pin(9), Sou(1), Sou(9), kEast, kSouth, kWest, kNorth,
+                         kWhiteDragon, kGreenDragon, kRedDragon},
+                        kComputerRecords));
+  ASSERT_TRUE(BuildHand(record(3), {Man(3), Man(4)}, 0b0010));
+  ASSERT_TRUE(BuildHand(record(2), {Man(5)}, 0b0010));
+  ASSERT_TRUE(ClearKind(record(1), Man(5)));
+  DrawAndDiscard(2, Man(5));
+  harness_.Step();
+  OpenBarFully();
+  ASSERT_EQ(BarFlag(kPonPosition), 1);
+  RightClickStep();
+  EXPECT_EQ(table().state, TableState::kTurnStart);
+  EXPECT_EQ(table().turnCounter % 4, record(3).seatIndex);
+  // Record 3 was never offered the chi.
+  EXPECT_EQ(record(3).canChi, 0);
+  EXPECT_EQ(record(3).melds[0].kind, MeldKind::kNone);
+}
+
+TEST_F(TableClaimsTest, AHumanRonSpeaksForBothSeatsAndAComputersTsumoPlaysTheWinSound) {
+  DealHand(1);
+  ASSERT_TRUE(BuildHand(human(), kReadyOnFourCirclesA, kComputerRecords));
+  ASSERT_TRUE(BuildHand(record(3), {Pin(4)}, 0b0110));
+  DrawAndDiscard(3, Pin(4));
+  harness_.Step();
+  OpenBarFully();
+  harness_.sounds.Clear();
+  harness_.hooks.lines.clear();
+  PressButton(kRonPosition);
+  EXPECT_EQ(table().state, TableState::kWinShow);
+  EXPECT_EQ(table().winner, &human());
+  EXPECT_EQ(harness_.sounds.Played(), std::vector<std::string>{"zeq_wav02.wav"});
+  EXPECT_EQ(harness_.hooks.lines, (std::vector<std::pair<int32_t, CharacterEvent>>{
+                                      {0, CharacterEvent::kRonWin}, {3, CharacterEvent::kDealtIn}}));
+  EXPECT_NE(human().hand[0] & kTileShown, 0u);
+
+  // A computer East (the human sits South) draws its winning tile.
+  table().ClearHands();
+  table().state = TableState::kDiceAndDeal;
+  DealHand(2);
+  Player& east = record(3);
+  ASSERT_EQ(east.seatIndex, 0);
+  ASSERT_TRUE(BuildHand(east, kReadyOnFourCirclesB, 0b0111));
+  ASSERT_TRUE(PlaceInWall(Pin(4), GetRoundState().liveWallPosition));
+  harness_.sounds.Clear();
+  harness_.hooks.lines.clear();
+  harness_.Step();
+  EXPECT_EQ(table().state, TableState::kWinShow);
+  EXPECT_EQ(table().winner, &east);
+  EXPECT_EQ(harness_.sounds.Played(), std::vector<std::string>{"zeq_wav02.wav"});
+  EXPECT_EQ(harness_.hooks.lines,
+            (std::vector<std::pair<int32_t, CharacterEvent>>{{3, CharacterEvent::kTsumoWin}}));
+}
+
 }  // namespace
 }  // namespace zeq::test

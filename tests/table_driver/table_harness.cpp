@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "engine/archive.h"
 #include "engine/input_state.h"
+#include "engine/sound_player.h"
 #include "mahjong/round.h"
 #include "mahjong/round_state.h"
 #include "platform/clock.h"
@@ -74,6 +76,10 @@ TableHarness::~TableHarness() {
   SetTableServices(nullptr);
   SetTableFrames(nullptr);
   ResetRoundState();
+  // The sounds the table played opened the archive reader on this folder: the next test may
+  // run on another one.
+  GetSoundPlayer()->Shutdown();
+  DeleteArchive();
   platform::UseSystemClock();
 }
 
