@@ -42,6 +42,13 @@ inline int CountHandTiles(const Player& player) {
   return 0;
 }
 int CountDiscards(const Player& player);
+// CountDiscards(player) == 0, answered at the first discard.
+inline bool HasNoDiscards(const Player& player) {
+  for (const TileCode t : player.river) {
+    if (KindOf(t) != 0) return false;
+  }
+  return true;
+}
 inline int CountMelds(const Player& player) {
   for (int i = kMaxMelds; i > 0; --i) {
     if (player.melds[static_cast<size_t>(i - 1)].kind != MeldKind::kNone) return i;

@@ -274,13 +274,14 @@ GroupView SuitGroupView(const KindCounts& counts, int suit, bool withOneMore) {
   const std::vector<uint8_t>& table = SuitTable();
   const uint8_t* faces = counts.data() + 9 * suit;
   GroupView v;
+  // The key in base 5, highest face first (Horner's rule); a count above four leaves the table.
   int key = 0;
   bool over = false;
-  for (int f = 0; f < 9; ++f) {
+  for (int f = 8; f >= 0; --f) {
     const int n = faces[f];
     v.tiles += n;
     over |= n > 4;
-    key += (n > 4 ? 4 : n) * kBase5[f];
+    key = 5 * key + (n > 4 ? 4 : n);
   }
   const bool inTable = !over;
   SuitCounts c = SuitOfCounts(counts, suit);

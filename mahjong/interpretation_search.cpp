@@ -250,7 +250,7 @@ void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, Interpreta
     const bool sevenPairs = connected && concealed && kinds == 7 && IsSevenPairsCounts(c);
     const bool orphans = concealed && kinds == 13 && IsThirteenOrphansCounts(c);
     // Thirteen unconnected tiles: only a fourteen-tile hand on the first draw.
-    const bool firstDraw = extra == 0 && concealed && CountDiscards(p) == 0;
+    const bool firstDraw = extra == 0 && concealed && HasNoDiscards(p);
     if (standard || sevenPairs || orphans || firstDraw) search.work = WorkCopyOf(c);
     if (standard) OfferStandardReadings(search, c);
     if (sevenPairs) search.OfferSevenPairs();

@@ -1,5 +1,7 @@
 #include "mahjong/win_evaluation.h"
 
+#include <numeric>
+
 #include "mahjong/fu_points.h"
 #include "mahjong/hand_helpers.h"
 #include "mahjong/hand_shapes.h"
@@ -81,7 +83,7 @@ bool FailsTwoHanMinimum(const Player& p) {
   return IsRuleOn(kRuleTwoHanFromFifthHonba) && GetRoundState().honba >= 5 && p.bestYaku[kYakuWordHan] < 2;
 }
 
-bool IsFirstGoRound(const Player& p) { return CountDiscards(p) == 0 && GetRoundState().callsThisHand == 0; }
+bool IsFirstGoRound(const Player& p) { return HasNoDiscards(p) && GetRoundState().callsThisHand == 0; }
 
 }  // namespace
 
@@ -141,9 +143,7 @@ int EvaluateYakumanOfWorkHand(Player& p) {
   if (t[kYakumanPureNineGates] != 0) t[kYakumanNineGates] = 0;
   if (t[kYakumanThirteenSidedOrphans] != 0) t[kYakumanThirteenOrphans] = 0;
   if (t[kYakumanFourConcealedPairWait] != 0) t[kYakumanFourConcealedTriplets] = 0;
-  int sum = 0;
-  for (int v : t) sum += v;
-  return sum;
+  return std::accumulate(t.begin(), t.end(), 0);
 }
 
 void FillYakuSlots(const Player& p, YakuRecord& r) {

@@ -198,8 +198,7 @@ int ScorePureNineGates(const Player& p) {
 }
 
 int ScoreThirteenUnconnected(const Player& p) {
-  if (IsRuleOn(kRuleNoThirteenUnconnected) || CountDiscards(p) != 0 || CountHandTiles(p) != kHandSlots)
-    return 0;
+  if (IsRuleOn(kRuleNoThirteenUnconnected) || !HasNoDiscards(p) || CountHandTiles(p) != kHandSlots) return 0;
   if (WorkTiles(p) != kHandSlots) return 0;
   int pairAt = -1;
   for (int i = 0; i + 1 < kHandSlots && pairAt < 0; ++i)
