@@ -206,15 +206,18 @@ GroupView HonourGroupView(const KindCounts& counts, bool withOneMore) {
 // Every suit of a real hand (at most four of a face, at most fourteen tiles) looked up by its
 // counts in base 5: bit 0 it splits into sets, bit 1 into a pair and sets, bits 2 and 3 the
 // runs-first and the triplets-first extraction empty it. Built once from the few thousand ways
-// to lay out four sets, then shared; anything else is worked out directly.
+// to lay out four sets, then shared; anything else is worked out directly. Bits 5-13 remember
+// GroupView::wholeWithOneMore of the suit once it was first asked (bit 4 says it was).
 constexpr int kSuitKeys = 1953125;  // 5^9
 constexpr int kMaxTableTiles = 14;
-constexpr uint8_t kSplitsIntoSets = 1, kSplitsWithPair = 2, kRunsFirstEmpties = 4, kTripletsFirstEmpties = 8;
+constexpr uint16_t kSplitsIntoSets = 1, kSplitsWithPair = 2, kRunsFirstEmpties = 4, kTripletsFirstEmpties = 8;
+constexpr uint16_t kOneMoreKnown = 16;
+constexpr int kOneMoreShift = 5;
 constexpr std::array<int, 9> kBase5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625};
 
-const std::vector<uint8_t>& SuitTable() {
-  static const std::vector<uint8_t> table = [] {
-    std::vector<uint8_t> t(kSuitKeys, 0);
+std::vector<uint16_t>& SuitTable() {
+  static std::vector<uint16_t> table = [] {
+    std::vector<uint16_t> t(kSuitKeys, 0);
     // Sets 0..6 are the runs from faces 1..7, 7..15 the triplets of faces 1..9.
     const auto addSet = [](SuitCounts& c, int set, int delta) {
       if (set < 7) {
@@ -271,7 +274,7 @@ bool IsSuitWholeDirectly(SuitCounts& c, int tiles) {
 }
 
 GroupView SuitGroupView(const KindCounts& counts, int suit, bool withOneMore) {
-  const std::vector<uint8_t>& table = SuitTable();
+  std::vector<uint16_t>& table = SuitTable();
   const uint8_t* faces = counts.data() + 9 * suit;
   GroupView v;
   // The key in base 5, highest face first (Horner's rule); a count above four leaves the table.
@@ -286,7 +289,7 @@ GroupView SuitGroupView(const KindCounts& counts, int suit, bool withOneMore) {
   const bool inTable = !over;
   SuitCounts c = SuitOfCounts(counts, suit);
   if (inTable && v.tiles <= kMaxTableTiles) {
-    const uint8_t bits = table[key];
+    const uint16_t bits = table[key];
     v.ok = IsWholeCount(v.tiles, bits & kSplitsIntoSets, bits & kSplitsWithPair);
     v.runsFirstEmpties = bits & kRunsFirstEmpties;
     v.tripletsFirstEmpties = bits & kTripletsFirstEmpties;
@@ -299,7 +302,12 @@ GroupView SuitGroupView(const KindCounts& counts, int suit, bool withOneMore) {
   // mod 3 is never whole.
   const int grown = v.tiles + 1;
   if (!withOneMore || grown % 3 == 1) return v;
-  const uint8_t need = grown % 3 == 0 ? kSplitsIntoSets : kSplitsWithPair;
+  const bool remembered = inTable && v.tiles <= kMaxTableTiles;
+  if (remembered && (table[key] & kOneMoreKnown)) {
+    v.wholeWithOneMore = static_cast<uint16_t>(table[key] >> kOneMoreShift);
+    return v;
+  }
+  const uint16_t need = grown % 3 == 0 ? kSplitsIntoSets : kSplitsWithPair;
   for (int f = 0; f < 9; ++f) {
     bool whole;
     if (inTable && grown <= kMaxTableTiles && c[f] < 4) {
@@ -311,6 +319,7 @@ GroupView SuitGroupView(const KindCounts& counts, int suit, bool withOneMore) {
     }
     if (whole) v.wholeWithOneMore |= 1u << f;
   }
+  if (remembered) table[key] |= kOneMoreKnown | static_cast<uint16_t>(v.wholeWithOneMore << kOneMoreShift);
   return v;
 }
 
@@ -363,8 +372,10 @@ int GroupOf(int index) { return index < kFirstHonourIndex ? index / 9 : 3; }
 }  // namespace
 
 uint64_t StandardWaits(const KindCounts& counts) {
-  return WaitsOfGroups(ViewsOf(counts),
-                       [&counts](int g) { return ViewOfGroup(counts, g, true).wholeWithOneMore; });
+  // The suits remember what one more tile makes of them: each group is looked at once.
+  GroupViews views;
+  for (int g = 0; g < 4; ++g) views[g] = ViewOfGroup(counts, g, true);
+  return WaitsOfGroups(views, [&views](int g) { return views[g].wholeWithOneMore; });
 }
 
 std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const KindCounts& counts) {

@@ -1,6 +1,9 @@
 #include "mahjong/win_evaluation.h"
 
+#include <cstddef>
+#include <cstring>
 #include <numeric>
+#include <type_traits>
 
 #include "mahjong/fu_points.h"
 #include "mahjong/hand_helpers.h"
@@ -72,10 +75,11 @@ void ScoreEveryInterpretation(Player& p, TileCode extra, BestLayout& best) {
   ForEachInterpretation(p, extra, true, [&best](Player& q) { ScoreInterpretation(q, best); });
 }
 
+// The three records lie one after the other in a Player: one wide clear for all of them.
+static_assert(offsetof(Player, liveYaku) == offsetof(Player, yakumanTable) + sizeof(YakumanTable) &&
+              offsetof(Player, bestYaku) == offsetof(Player, liveYaku) + sizeof(YakuRecord));
 void ClearRecords(Player& p) {
-  p.liveYaku = {};
-  p.bestYaku = {};
-  p.yakumanTable = {};
+  std::memset(p.yakumanTable.data(), 0, sizeof(YakumanTable) + 2 * sizeof(YakuRecord));
 }
 
 // From the fifth honba on a win may need two han.
@@ -88,6 +92,13 @@ bool IsFirstGoRound(const Player& p) { return HasNoDiscards(p) && GetRoundState(
 }  // namespace
 
 void PrepareMeldKinds(Player& p) {
+  // Most hands judged have no melds at all: nothing to reduce or order.
+  static_assert(std::has_unique_object_representations_v<Meld>);
+  static constexpr std::array<Meld, kMaxMelds> kNoMelds{};
+  if (std::memcmp(p.melds.data(), kNoMelds.data(), sizeof kNoMelds) == 0) {
+    p.meldKinds = kNoMelds;
+    return;
+  }
   for (size_t i = 0; i < p.melds.size(); ++i) {
     p.meldKinds[i].kind = p.melds[i].kind;
     for (size_t t = 0; t < 4; ++t) p.meldKinds[i].tiles[t] = KindOf(p.melds[i].tiles[t]);
