@@ -223,6 +223,33 @@ TEST_F(HudTest, PointsRightToLeftWithTheMinusCell) {
   EXPECT_FALSE(SampleAt(frame, 304 + 152 - 16 * 5, 32 + 24).drawn);
 }
 
+TEST_F(HudTest, WinFramePanelsShowBothLowDigitsAndThePendingChangeBelow) {
+  AddGlyphs();
+  hud_.players[2].points = 0;
+  hud_.players[2].pendingChange = -8000;
+  hud_.Begin();
+  DrawScorePanelsFading(75);
+  const platform::Image frame = hud_.End();
+  // Points 0 as "00" on the row at y + 16, at the full alpha given.
+  for (int k = 0; k < 2; ++k) {
+    const Sample glyph = SampleAt(frame, 304 + 152 - 16 * k, 32 + 24);
+    EXPECT_EQ(CellX(glyph, 16), 0) << k;
+    EXPECT_NEAR(glyph.alpha, 0.75f, 0.02f);
+  }
+  EXPECT_FALSE(SampleAt(frame, 304 + 152 - 32, 32 + 24).drawn);
+  // The change below: "-8000".
+  const int expected[5] = {0, 0, 0, 8, -1};
+  for (int k = 0; k < 5; ++k) {
+    const Sample glyph = SampleAt(frame, 304 + 152 - 16 * k, 32 + 40);
+    EXPECT_EQ(CellX(glyph, 16), expected[k] < 0 ? 224 : 16 * expected[k]) << k;
+  }
+  hud_.art.portraits.clear();
+  hud_.Begin();
+  DrawScorePanelsFading(0);
+  EXPECT_FALSE(SampleAt(hud_.End(), 304 + 152, 32 + 24).drawn);
+  EXPECT_EQ(hud_.art.portraits.size(), 4u);
+}
+
 TEST_F(HudTest, MarkersInTheirColoursWithThePanelsAlphaByte) {
   AddMarkers();
   SeatOpposite();

@@ -154,6 +154,7 @@ TEST_F(TableFramesTest, MidHandWithMeldsRiversAndTwoBalloons) {
   next.melds[1] = {MeldKind::kAddedKan, {kEast, kEast | kTileSideways, kEast, kEast}};
   table.players[2].riichi = 1;
   table.players[2].river[6] |= kTileSideways;
+  table.deadWallLift.height = 1.0f;  // risen, as a few updates after the deal leave it
   for (int seat : {1, 2}) {
     Player& p = table.players[seat];
     const char* line = seat == 1 ? "Kan! That one is mine." : "Riichi. Shall we see who is faster?";
