@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/game_options.h"
 #include "engine/texture_cache.h"
+#include "platform/math3d.h"
 #include "platform/window.h"
 #include "tests/support/headless_device.h"
 
@@ -69,8 +72,20 @@ class GraphicsDeviceTest : public ::testing::Test {
   platform::DrawDevice* device_ = nullptr;
 };
 
-TEST_F(GraphicsDeviceTest, SetUpGivesTheFixedStatesNamedTexturesAndProjection) {
-  using platform::RenderState;
+// Pre-transformed vertices of a quad as a strip, wound clockwise on screen.
+void DrawScreenQuad(platform::DrawDevice* device, float x0, float y0, float x1, float y1, float z,
+                    uint32_t colour, float u0 = 0, float u1 = 0) {
+  const platform::ScreenVertex quad[4] = {{x0, y0, z, 1, colour, 0, u0, 0},
+                                          {x1, y0, z, 1, colour, 0, u1, 0},
+                                          {x0, y1, z, 1, colour, 0, u0, 1},
+                                          {x1, y1, z, 1, colour, 0, u1, 1}};
+  device->DrawPrimitiveUP(platform::PrimitiveType::kTriangleStrip, 2, quad);
+}
+
+// Whether anything was drawn at (x, y) over the black frame.
+bool Drawn(const platform::Image& frame, int x, int y) { return (frame.At(x, y) & 0xFFFFFF) != 0; }
+
+TEST_F(GraphicsDeviceTest, SetUpMakesTheNamedTexturesTextSurfacesAndAngleTables) {
   for (const NamedTextureSize& t : kNamedTextures) {
     const TextureEntry* entry = GetTextureCache()->Find(t.name);
     ASSERT_NE(entry, nullptr) << t.name;
@@ -78,23 +93,6 @@ TEST_F(GraphicsDeviceTest, SetUpGivesTheFixedStatesNamedTexturesAndProjection) {
     EXPECT_EQ(entry->tiles[0].texture->Height(), t.height) << t.name;
     EXPECT_EQ(entry->purgeLevel, kNamedTextureLevel);
   }
-  EXPECT_EQ(device_->GetRenderState(RenderState::kCullMode), uint32_t(platform::CullMode::kCounterClockwise));
-  EXPECT_EQ(device_->GetRenderState(RenderState::kAlphaBlend), 1u);
-  EXPECT_EQ(device_->GetRenderState(RenderState::kSourceBlend),
-            uint32_t(platform::BlendFactor::kSourceAlpha));
-  EXPECT_EQ(device_->GetRenderState(RenderState::kDestBlend),
-            uint32_t(platform::BlendFactor::kInvSourceAlpha));
-  EXPECT_EQ(device_->GetRenderState(RenderState::kAlphaTest), 1u);
-  EXPECT_EQ(device_->GetRenderState(RenderState::kAlphaFunc), uint32_t(platform::CompareFunc::kGreaterEqual));
-  EXPECT_EQ(device_->GetRenderState(RenderState::kDepthFunc), uint32_t(platform::CompareFunc::kLessEqual));
-  EXPECT_EQ(device_->GetTextureStage().alphaOp, platform::TextureOp::kModulate);
-  EXPECT_EQ(device_->GetTextureStage().filter, platform::TextureFilter::kLinear);
-  const platform::Mat4 expected = platform::MatrixPerspectiveFovLH(0.7853982f, 1.3333334f, 1.0f, 400.0f);
-  EXPECT_FLOAT_EQ(device_->GetTransform(platform::TransformKind::kProjection).m[0][0], expected.m[0][0]);
-  EXPECT_FLOAT_EQ(device_->GetTransform(platform::TransformKind::kProjection).m[3][2], expected.m[3][2]);
-  EXPECT_FLOAT_EQ(graphics_->lights[0].diffuse.r, 0.7f);
-  EXPECT_FLOAT_EQ(graphics_->lights[1].direction.x, -0.57735026f);
-  EXPECT_FLOAT_EQ(graphics_->lights[2].diffuse.g, 0.15f);
   EXPECT_EQ(graphics_->textSurfaces[0].width(), 800);
   EXPECT_EQ(graphics_->textSurfaces[1].height(), 96);
   EXPECT_EQ(graphics_->textSurfaces[3].width(), 800);
@@ -102,6 +100,91 @@ TEST_F(GraphicsDeviceTest, SetUpGivesTheFixedStatesNamedTexturesAndProjection) {
   EXPECT_EQ(graphics_->textSurfaces[5].height(), 128);
   EXPECT_FLOAT_EQ(graphics_->sinTable[90], 1.0f);
   EXPECT_NEAR(graphics_->cosTable[180], -1.0f, 1e-6);
+}
+
+// What the fixed states do to a frame: alpha blends over what is there, counter-clockwise
+// triangles are dropped, an equal depth draws again, and textures are filtered linearly.
+TEST_F(GraphicsDeviceTest, SetUpStatesBlendCullTestDepthAndFilter) {
+  device_->Clear(platform::kClearTarget | platform::kClearDepth, 0xFF000000u, 1.0f);
+  device_->BeginScene();
+  device_->SetTexture(0, nullptr);
+  // Half-transparent white over blue.
+  DrawScreenQuad(device_, 10, 10, 50, 50, 0.5f, 0xFF0000FFu);
+  DrawScreenQuad(device_, 10, 10, 50, 50, 0.5f, 0x80FFFFFFu);
+  // The same triangle both ways round.
+  const platform::ScreenVertex clockwise[3] = {
+      {100, 100, 0.5f, 1, 0xFFFFFFFFu}, {150, 100, 0.5f, 1, 0xFFFFFFFFu}, {100, 150, 0.5f, 1, 0xFFFFFFFFu}};
+  const platform::ScreenVertex counterClockwise[3] = {
+      {300, 100, 0.5f, 1, 0xFFFFFFFFu}, {300, 150, 0.5f, 1, 0xFFFFFFFFu}, {350, 100, 0.5f, 1, 0xFFFFFFFFu}};
+  device_->DrawPrimitiveUP(platform::PrimitiveType::kTriangleList, 1, clockwise);
+  device_->DrawPrimitiveUP(platform::PrimitiveType::kTriangleList, 1, counterClockwise);
+  // Red, then green at the same depth, then blue behind them.
+  DrawScreenQuad(device_, 10, 200, 50, 240, 0.5f, 0xFFFF0000u);
+  DrawScreenQuad(device_, 10, 200, 50, 240, 0.5f, 0xFF00FF00u);
+  DrawScreenQuad(device_, 10, 200, 50, 240, 0.6f, 0xFF0000FFu);
+  // A black texel and a white one stretched over 100 pixels.
+  std::unique_ptr<platform::DrawTexture> ramp = device_->CreateTexture(2, 1);
+  ASSERT_NE(ramp, nullptr);
+  platform::DrawTexture::LockedRect texels = ramp->Lock();
+  texels.bits[0] = 0xFF000000u;
+  texels.bits[1] = 0xFFFFFFFFu;
+  ramp->Unlock();
+  device_->SetTexture(0, ramp.get());
+  DrawScreenQuad(device_, 500, 300, 600, 310, 0.5f, 0xFFFFFFFFu, 0.25f, 0.75f);
+  device_->SetTexture(0, nullptr);
+  device_->EndScene();
+  const platform::Image frame = device_->ReadTarget();
+  testing::SaveFrame(frame, "graphics_device_fixed_states");
+
+  EXPECT_NEAR(testing::Red(frame.At(30, 30)), 128, 2) << "half of the white";
+  EXPECT_NEAR(testing::Blue(frame.At(30, 30)), 255, 2) << "and half of the blue under it";
+  EXPECT_TRUE(Drawn(frame, 110, 110)) << "a clockwise triangle is drawn";
+  EXPECT_FALSE(Drawn(frame, 310, 110)) << "a counter-clockwise triangle is dropped";
+  EXPECT_EQ(frame.At(30, 220), 0xFF00FF00u) << "an equal depth draws again, a farther one does not";
+  // Linear filtering: a ramp from the black texel's centre to the white one's.
+  int previous = -1;
+  for (int x = 505; x < 600; x += 10) {
+    const int grey = testing::Red(frame.At(x, 305));
+    EXPECT_GT(grey, previous) << x;
+    previous = grey;
+  }
+  EXPECT_NEAR(testing::Red(frame.At(550, 305)), 128, 8);
+}
+
+// The projection: a 45-degree field of view at 4:3, from 1 to 400 in front of the eye.
+TEST_F(GraphicsDeviceTest, SetUpProjectionPlacesTheWorldOnScreen) {
+  device_->SetRenderState(platform::RenderState::kLighting, 0u);  // only where it lands counts here
+  device_->SetTransform(platform::TransformKind::kWorld, platform::Mat4::Identity());
+  device_->SetTransform(platform::TransformKind::kView, platform::Mat4::Identity());
+  const float halfHeight = std::tan(platform::kDegreesToRadians * 22.5f);  // at distance 1
+  struct Case {
+    float x, y, z;  // in view space, x right, y up, z ahead
+    bool drawn;
+    int screenX, screenY;
+  };
+  const Case cases[] = {
+      {0, 0, 10, true, 400, 300},
+      {10 * halfHeight * 4 / 3 / 2, 0, 10, true, 600, 300},
+      {0, 10 * halfHeight / 2, 10, true, 400, 150},
+      {0, 0, 0.9f, false, 400, 300},  // nearer than the near plane
+      {0, 0, 399, true, 400, 300},
+      {0, 0, 401, false, 400, 300},  // beyond the far plane
+  };
+  for (const Case& c : cases) {
+    device_->Clear(platform::kClearTarget | platform::kClearDepth, 0xFF000000u, 1.0f);
+    device_->BeginScene();
+    device_->SetTexture(0, nullptr);
+    // A small triangle around the point, its size growing with the distance.
+    const float s = 0.02f * c.z;
+    const platform::MeshVertex triangle[3] = {{c.x - s, c.y - s, c.z, 0, 0, -1},
+                                              {c.x - s, c.y + s, c.z, 0, 0, -1},
+                                              {c.x + s, c.y - s, c.z, 0, 0, -1}};
+    device_->DrawPrimitiveUP(platform::PrimitiveType::kTriangleList, 1, triangle);
+    device_->EndScene();
+    const platform::Image frame = device_->ReadTarget();
+    // The triangle's lower-left corner sits at the point; look just inside it.
+    EXPECT_EQ(Drawn(frame, c.screenX - 1, c.screenY + 1), c.drawn) << c.x << "," << c.y << "," << c.z;
+  }
 }
 
 TEST_F(GraphicsDeviceTest, LightingModesEnableTheirLightsAndOptionsFollow) {
