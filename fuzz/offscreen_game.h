@@ -33,15 +33,15 @@ namespace zeq::fuzz {
 // instrumentation, and the reader does not mind how well a stream packs.
 inline tools::Bytes OneEntryArchive(const std::string& name, const uint8_t* data, size_t size) {
   tools::ByteWriter out;
-  out.U32(1);
+  out.U32(1);  // header: the entry count
   out.Zeros(kArchiveHeaderSize - 4);
-  out.FixedString(name, kArchiveEntryNameSize);
+  out.FixedString(name, kArchiveEntryNameSize);  // the directory entry
   out.U32(static_cast<uint32_t>(kArchiveHeaderSize + kArchiveDirectoryEntrySize));
   out.Zeros(8);
-  out.Zeros(16);
+  out.Zeros(16);  // the record: unpacked and packed sizes at 16 and 20
   out.U32(static_cast<uint32_t>(size));
   out.U32(static_cast<uint32_t>(size + (size + 7) / 8));
-  out.Zeros(12);
+  out.Zeros(kArchiveEntryRecordSize - 24);
   for (size_t at = 0; at < size; at += 8) {
     out.U8(0xFF);
     out.Bytes({data + at, std::min<size_t>(8, size - at)});
