@@ -1,5 +1,6 @@
 #include "table/character_registry.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/graphics_device.h"
@@ -43,8 +44,9 @@ std::optional<std::vector<StoredList>> ReadSeenBlob(std::span<const uint8_t> blo
     in.Skip(4);
     const std::span<const uint8_t> key = in.Bytes(kSeenBlobKeySize);
     const uint32_t size = in.U32();
+    if (!in.Ok()) return std::nullopt;
     const void* nul = std::memchr(key.data(), 0, key.size());
-    if (!in.Ok() || nul == nullptr || !data.Has(size)) return std::nullopt;
+    if (nul == nullptr || !data.Has(size)) return std::nullopt;
     list.key.assign(reinterpret_cast<const char*>(key.data()), static_cast<const uint8_t*>(nul) - key.data());
     list.data = data.Bytes(size);
     if (!ParseSeenList(list.data)) return std::nullopt;
@@ -115,7 +117,7 @@ std::vector<uint8_t> CharacterRegistry::BuildSaveBlob() const {
     PutU32(blob, entry, static_cast<uint32_t>(key.size()));
     std::memcpy(blob.data() + entry + 4, key.data(), std::min(key.size(), kSeenBlobKeySize - 1));
     PutU32(blob, entry + 4 + kSeenBlobKeySize, static_cast<uint32_t>(lists[i].size()));
-    std::memcpy(blob.data() + data, lists[i].data(), lists[i].size());
+    std::copy(lists[i].begin(), lists[i].end(), blob.begin() + static_cast<std::ptrdiff_t>(data));
     data += lists[i].size();
     entry += kSeenBlobEntrySize;
     ++i;
