@@ -20,16 +20,19 @@ void SetRewardSelectedCharacter(int32_t characterId) { gRewardSelected = charact
 int32_t RewardSelectedCharacter() { return gRewardSelected; }
 
 void CharacterMatchHooks::CopyDisplayName(int32_t characterId, char* dest, size_t destSize) {
-  registry_.CopyDisplayName(characterId, dest, destSize);
+  if (const CharacterRegistry* registry = FindCharacterRegistry())
+    registry->CopyDisplayName(characterId, dest, destSize);
 }
 
 bool CharacterMatchHooks::GetSpecialYakuIds(int32_t characterId, std::array<int32_t, 3>& ids) {
-  return registry_.GetSpecialYakuIds(characterId, ids);
+  const CharacterRegistry* registry = FindCharacterRegistry();
+  return registry && registry->GetSpecialYakuIds(characterId, ids);
 }
 
 void CharacterMatchHooks::GetEventLine(int32_t characterId, CharacterEvent event, int32_t& lineId, char* text,
                                        size_t textSize) {
-  registry_.GetEventLine(characterId, static_cast<int>(event), lineId, text, textSize);
+  if (const CharacterRegistry* registry = FindCharacterRegistry())
+    registry->GetEventLine(characterId, static_cast<int>(event), lineId, text, textSize);
 }
 
 }  // namespace zeq

@@ -13,8 +13,6 @@
 
 namespace zeq {
 
-class CharacterRegistry;
-
 // The id of no character: a seat nobody sits at, or no selection.
 constexpr int32_t kNoCharacterId = -1;
 
@@ -34,17 +32,27 @@ int32_t AskSeat(CharacterSeatQuery query, int32_t characterId);
 void SetRewardSelectedCharacter(int32_t characterId);
 int32_t RewardSelectedCharacter();
 
+// Names, special ids and lines from the registry, when there is one (none answers like no
+// character). The match's own hooks derive from this to add the balloons and the hand pick.
 class CharacterMatchHooks : public MatchHooks {
  public:
-  explicit CharacterMatchHooks(CharacterRegistry& registry) : registry_(registry) {}
-
   void CopyDisplayName(int32_t characterId, char* dest, size_t destSize) override;
   bool GetSpecialYakuIds(int32_t characterId, std::array<int32_t, 3>& ids) override;
   void GetEventLine(int32_t characterId, CharacterEvent event, int32_t& lineId, char* text,
                     size_t textSize) override;
+};
+
+// What the registry installs when it comes up: the characters' answers, with the balloons and
+// the hand pick passed on to the hooks that were installed before it.
+class ChainedCharacterHooks : public CharacterMatchHooks {
+ public:
+  explicit ChainedCharacterHooks(MatchHooks& previous) : previous_(previous) {}
+  void RenderSpeechBalloon(const Player& player) override { previous_.RenderSpeechBalloon(player); }
+  int PickHandTile() override { return previous_.PickHandTile(); }
+  MatchHooks& previous() const { return previous_; }
 
  private:
-  CharacterRegistry& registry_;
+  MatchHooks& previous_;
 };
 
 }  // namespace zeq

@@ -12,6 +12,7 @@ namespace zeq {
 namespace {
 
 std::unique_ptr<CharacterRegistry> gRegistry;
+std::unique_ptr<ChainedCharacterHooks> gMatchHooks;
 
 void UnloadCharacters() {
   if (gRegistry) gRegistry->UnloadAll();
@@ -68,7 +69,7 @@ std::string CharacterKey(std::string_view folderName, std::string_view latinName
   return key;
 }
 
-CharacterRegistry::CharacterRegistry() : matchHooks_(std::make_unique<CharacterMatchHooks>(*this)) {}
+CharacterRegistry::CharacterRegistry() = default;
 
 CharacterRegistry::~CharacterRegistry() = default;
 
@@ -243,17 +244,21 @@ CharacterRegistry* GetCharacterRegistry() {
     DeviceResourceHooks& hooks = GetDeviceResourceHooks();
     hooks.unloadCharacters = &UnloadCharacters;
     hooks.reloadCharacters = &ReloadCharacters;
-    SetMatchHooks(gRegistry->matchHooks());
+    gMatchHooks = std::make_unique<ChainedCharacterHooks>(GetMatchHooks());
+    SetMatchHooks(gMatchHooks.get());
   }
   return gRegistry.get();
 }
+
+CharacterRegistry* FindCharacterRegistry() { return gRegistry.get(); }
 
 void DeleteCharacterRegistry() {
   if (!gRegistry) return;
   DeviceResourceHooks& hooks = GetDeviceResourceHooks();
   if (hooks.unloadCharacters == &UnloadCharacters) hooks.unloadCharacters = nullptr;
   if (hooks.reloadCharacters == &ReloadCharacters) hooks.reloadCharacters = nullptr;
-  if (&GetMatchHooks() == gRegistry->matchHooks()) SetMatchHooks(nullptr);
+  if (gMatchHooks && &GetMatchHooks() == gMatchHooks.get()) SetMatchHooks(&gMatchHooks->previous());
+  gMatchHooks.reset();
   gRegistry.reset();
 }
 

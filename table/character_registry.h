@@ -27,7 +27,7 @@
 
 namespace zeq {
 
-class CharacterMatchHooks;
+class ChainedCharacterHooks;
 
 constexpr size_t kSeenBlobHeaderSize = 44;
 constexpr size_t kSeenBlobEntrySize = 268;
@@ -88,8 +88,6 @@ class CharacterRegistry {
   int Count() const { return static_cast<int>(byId_.size()); }
   Character* Find(int32_t id) const;
   const std::map<std::string, std::unique_ptr<Character>>& characters() const { return characters_; }
-  // The hooks through which the rules reach the characters (installed with the registry).
-  CharacterMatchHooks* matchHooks() const { return matchHooks_.get(); }
 
  private:
   std::string DisplayNameOf(int32_t id) const;
@@ -99,12 +97,13 @@ class CharacterRegistry {
   // Keys compare byte by byte as unsigned characters, as std::string does.
   std::map<std::string, std::unique_ptr<Character>> characters_;
   std::vector<Character*> byId_;
-  std::unique_ptr<CharacterMatchHooks> matchHooks_;
 };
 
-// Made on first use, which also installs its match hooks and device-reset hooks; deleting it
-// removes them.
+// Made on first use, which also installs its match hooks (chained to those installed before)
+// and its device-reset hooks; deleting it removes them.
 CharacterRegistry* GetCharacterRegistry();
+// The registry when it exists; never makes one (for the hooks).
+CharacterRegistry* FindCharacterRegistry();
 void DeleteCharacterRegistry();
 
 }  // namespace zeq

@@ -214,10 +214,20 @@ TEST_F(SeenBlobTest, AResetReloadsTheDataAndAFileThatNoLongerReadsLeavesItOut) {
   EXPECT_EQ(lineId, 0);
 }
 
+// The match's hooks before the registry comes up: balloons and the hand pick.
+struct BalloonRecorder : MatchHooks {
+  void RenderSpeechBalloon(const Player& player) override { spoken.push_back(player.speechText.data()); }
+  int PickHandTile() override { return 7; }
+  std::vector<std::string> spoken;
+};
+
 TEST(CharacterRegistrySingleton, InstallsItsHooksAndRemovesThem) {
   CharacterFolders folders;
   folders.AddCharacter("kai", TestCharacter("Kai", "kai-name"));
+  BalloonRecorder balloons;
+  SetMatchHooks(&balloons);
   CharacterRegistry* r = GetCharacterRegistry();
+  ASSERT_EQ(FindCharacterRegistry(), r);
   ASSERT_EQ(r->ScanCharacterFolders(), 1);
   MatchHooks& hooks = GetMatchHooks();
   char name[5] = "";
@@ -231,6 +241,8 @@ TEST(CharacterRegistrySingleton, InstallsItsHooksAndRemovesThem) {
   SpeakEventLine(CharacterEvent::kRiichi, player);
   EXPECT_STREQ(player.speechText.data(), "Kai 5");
   EXPECT_EQ(player.speechLineId, 5);
+  EXPECT_EQ(balloons.spoken, (std::vector<std::string>{"Kai 5"}));
+  EXPECT_EQ(hooks.PickHandTile(), 7);
 
   DeviceResourceHooks& device = GetDeviceResourceHooks();
   ASSERT_NE(device.unloadCharacters, nullptr);
@@ -240,9 +252,14 @@ TEST(CharacterRegistrySingleton, InstallsItsHooksAndRemovesThem) {
   EXPECT_NE(r->Find(0)->data, nullptr);
 
   DeleteCharacterRegistry();
+  EXPECT_EQ(FindCharacterRegistry(), nullptr);
   EXPECT_EQ(device.unloadCharacters, nullptr);
   EXPECT_EQ(device.reloadCharacters, nullptr);
-  EXPECT_FALSE(GetMatchHooks().GetSpecialYakuIds(0, ids));
+  EXPECT_EQ(&GetMatchHooks(), &balloons);
+  // Hooks derived from the characters' answer nothing once the registry is gone.
+  CharacterMatchHooks derived;
+  EXPECT_FALSE(derived.GetSpecialYakuIds(0, ids));
+  SetMatchHooks(nullptr);
 }
 
 }  // namespace
