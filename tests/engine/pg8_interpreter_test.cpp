@@ -176,6 +176,18 @@ TEST_F(Pg8InterpreterTest, ACountdownThatRunsOutJumpsToItsEndAndEndsTheGauge) {
   }
 }
 
+TEST_F(Pg8InterpreterTest, ACountdownLimitOfZeroOrLessRunsOutAtTheNextUpdate) {
+  for (const int limit : {0, -3}) {
+    Start({P(), Command(kPg8Countdown, 0, limit), P(), P(), Command(kPg8EndCountdown), P()});
+    for (int i = 0; i < 6 && !Active(kPg8Countdown); ++i) Step();
+    ASSERT_TRUE(Active(kPg8Countdown)) << limit;
+    EXPECT_EQ(Index(), 2);
+    Step();
+    EXPECT_FALSE(Active(kPg8Countdown)) << limit;
+    EXPECT_EQ(Index(), 5);
+  }
+}
+
 TEST_F(Pg8InterpreterTest, ALoopReplaysPicturesWhileAWindowWaits) {
   Start({P(), P(), P(), Command(kPg8Loop, 0, 2), Command(kPg8MessageWindow, 0, 0, "m"), P()});
   for (int i = 0; i < 5; ++i) Step();
