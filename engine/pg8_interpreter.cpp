@@ -8,6 +8,8 @@
 // count: the index is held at the count, a loop replays at most one pass per update, and a
 // duration of 0 or less ends at the next update.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "engine/graphics_device.h"
 #include "engine/input_state.h"
@@ -32,6 +34,17 @@ TextSurface& Composer() { return GetGraphicsDevice()->textSurfaces[0]; }
 // Whether text surface 0 has laid out the whole of `text`.
 bool WhollyDrawn(const std::string& text) {
   return text.size() <= static_cast<size_t>(Composer().progress());
+}
+
+// One update off a duration; true once it has run out. A duration of 0 or less (which counting
+// down would never bring to 0) runs out at once, and no count wraps.
+bool RunsOut(int32_t& updates) {
+  if (updates <= 1) {
+    updates = 0;
+    return true;
+  }
+  --updates;
+  return false;
 }
 
 // A command's slot filled the way the commands start one: the other fields as they were.
@@ -128,11 +141,11 @@ void Pg8Scene::ServeSlots(int clicked, int& busy, bool& indexMoved) {
     }
   }
   if (Pg8MessageSlot& timed = Slot(kPg8TimedMessage); timed.GetKind() != 0) {
-    if (--timed.parameter <= 0) timed.Clear();
+    if (RunsOut(timed.parameter)) timed.Clear();
   }
   if (Pg8MessageSlot& pause = Slot(kPg8Pause); pause.GetKind() != 0) {
     ++busy;
-    if (--pause.parameter <= 0) {
+    if (RunsOut(pause.parameter)) {
       pause.Clear();
       Slot(kPg8Loop).finished = 1;
       StepForward();
@@ -183,7 +196,7 @@ void Pg8Scene::ServeLoop() {
 
 void Pg8Scene::ServeCountdown(int& busy, bool& indexMoved) {
   Pg8MessageSlot& countdown = Slot(kPg8Countdown);
-  if (countdown.GetKind() == 0 || --countdown.parameter > 0) return;
+  if (countdown.GetKind() == 0 || !RunsOut(countdown.parameter)) return;
   ++busy;
   indexMoved = true;
   countdown.Clear();
@@ -249,7 +262,7 @@ void Pg8Scene::RunCommand(const Pg8Step& step) {
       fillGauge_ = 0;
       Pg8MessageSlot& fill = Slot(kPg8FillGauge);
       fill.origin = currentStep_;
-      fill.position = step.b - 1;
+      fill.position = static_cast<int32_t>(std::max<int64_t>(int64_t{step.b} - 1, INT32_MIN));
       fill.finished = 0;
       fill.kind = kPg8FillGauge;
       fill.startTime = 0;

@@ -1,6 +1,7 @@
 // The picture scenes' command interpreter over arbitrary scripts: the input becomes a scene of
 // picture and command steps (any code, parameters and texts) and the clicks of a bounded number
 // of updates, drawing skipped. Every update must keep the index within the steps and return.
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,13 @@ namespace {
 constexpr size_t kBytesPerStep = 6;
 constexpr int kUpdates = 400;
 
+// Small parameters, and the extremes of the field.
+int32_t Parameter(uint8_t byte) {
+  if (byte == 0x80) return INT32_MIN;
+  if (byte == 0x7F) return INT32_MAX;
+  return static_cast<int8_t>(byte);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -28,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zeq::tools::Pg8SceneSource source;
   for (size_t at = 0; at + kBytesPerStep <= scriptSize && source.steps.size() < 64; at += kBytesPerStep) {
     const uint8_t* s = script + at;
-    zeq::Pg8Step step = zeq::tools::MakePg8CommandStep(s[1] % 12, static_cast<int8_t>(s[2]),
-                                                       static_cast<int8_t>(s[3]), {}, 255);
+    zeq::Pg8Step step = zeq::tools::MakePg8CommandStep(s[1] % 12, Parameter(s[2]), Parameter(s[3]), {}, 255);
     if (s[0] % 3 == 0) step.kind = zeq::kPg8PictureStep;
     // Short texts of any bytes, lead bytes without their trail byte among them.
     for (int i = 0; i < s[4] % 4; ++i) step.text.push_back(static_cast<char>(s[5] + 0x41 * i));

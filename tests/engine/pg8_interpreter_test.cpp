@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/graphics_device.h"
 #include "engine/pg8_scene.h"
 #include "platform/cp932.h"
@@ -94,7 +96,7 @@ TEST_F(Pg8InterpreterTest, APauseHoldsForItsDurationWhichEndsAtLeastAtTheNextUpd
   const struct {
     int duration;
     int held;
-  } cases[] = {{3, 3}, {1, 1}, {0, 1}, {-2, 1}};
+  } cases[] = {{3, 3}, {1, 1}, {0, 1}, {-2, 1}, {INT32_MIN, 1}};
   for (const auto& c : cases) {
     Start({Command(kPg8Pause, 0, c.duration), P(), P()});
     Step();
