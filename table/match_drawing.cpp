@@ -1,5 +1,6 @@
 #include "table/match_drawing.h"
 
+#include "table/character_table_art.h"
 #include "table/dice.h"
 #include "table/hand_tile_pick.h"
 #include "table/name_texture.h"
@@ -10,6 +11,7 @@ namespace {
 
 MatchTableServices gServices;
 MatchTableFrames gFrames;
+CharacterTableArt gArt;
 MatchTableHooks gHooks;
 
 }  // namespace
@@ -42,12 +44,14 @@ int MatchTableHooks::PickHandTile() { return zeq::PickHandTile(); }
 void InstallMatchDrawing() {
   SetTableServices(&gServices);
   SetTableFrames(&gFrames);
+  SetTableArtHooks(&gArt);
   SetMatchHooks(&gHooks);
 }
 
 void UninstallMatchDrawing() {
   SetTableServices(nullptr);
   SetTableFrames(nullptr);
+  SetTableArtHooks(nullptr);
   SetMatchHooks(nullptr);
 }
 

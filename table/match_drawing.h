@@ -1,10 +1,11 @@
 // What the running game installs around the Table once its drawing is built: the dice and the
-// name texture among the Table's services, the frames the Table draws through, and the rules'
-// hand-tile pick and speech balloons on the one match-hooks object. Each class fills only its
-// own entries; the others keep their defaults until their owners fill them.
+// name texture among the Table's services, the frames the Table draws through, the table's art
+// from the characters and scenes, and the match hooks: the characters' answers with the rules'
+// hand-tile pick and speech balloons on one object. Each class fills only its own entries; the
+// others keep their defaults until their owners fill them.
 #pragma once
 
-#include "mahjong/match_hooks.h"
+#include "table/character_hooks.h"
 #include "table/table_frames.h"
 #include "table/table_services.h"
 
@@ -20,14 +21,14 @@ class MatchTableServices : public TableServices {
   void BuildNameTexture() override;
 };
 
-class MatchTableHooks : public MatchHooks {
+class MatchTableHooks : public CharacterMatchHooks {
  public:
   void RenderSpeechBalloon(const Player& player) override;
   int PickHandTile() override;
 };
 
-// Installs one of each (kept for the whole run) as the Table's services and frames and as the
-// rules' match hooks; UninstallMatchDrawing puts the defaults back.
+// Installs one of each (kept for the whole run) as the Table's services, frames and art and as
+// the rules' match hooks; UninstallMatchDrawing puts the defaults back.
 void InstallMatchDrawing();
 void UninstallMatchDrawing();
 

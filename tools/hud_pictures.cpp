@@ -101,6 +101,12 @@ platform::Image PaintLatinGlyphSheet() {
     const int x = 16 * ((code - 32) % 16), y = 16 * ((code - 32) / 16);
     // The cell of 126 serves the points' minus sign.
     const std::string text = code == 126 ? std::string("-") : std::string(1, static_cast<char>(code));
+    // White in a dark outline, so the letters read on the dark panels and the light balloons.
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        if (dx != 0 || dy != 0) Label(p, Box(x + dx, y + dy, 16, 16), text.c_str(), 16, 0xFF202020);
+      }
+    }
     Label(p, Box(x, y, 16, 16), text.c_str(), 16, kWhite);
   }
   return p.ToImage();

@@ -14,6 +14,7 @@
 #include "platform/key_state.h"
 #include "platform/random.h"
 #include "table/action_menu.h"
+#include "table/character_registry.h"
 #include "table/dice.h"
 #include "table/match_drawing.h"
 #include "table/speech_balloon.h"
@@ -46,12 +47,14 @@ class TableFramesTest : public ::testing::Test {
     platform::SeedRandom(17);
     InstallMatchDrawing();
 
+    // The demo characters, the first four of them seated in pick order.
+    CharacterRegistry& registry = *GetCharacterRegistry();
+    ASSERT_GE(registry.ScanCharacterFolders(), 4);
     Table& table = *GetTable();
-    const char* names[4] = {"あなた", "Ayame", "Botan", "Chidori"};
     for (int i = 0; i < 4; ++i) {
+      table.players[i].characterId = i;
       table.players[i].name.fill(0);
-      const std::string cp932 = i == 0 ? "\x82\xA0\x82\xC8\x82\xBD" : names[i];
-      std::memcpy(table.players[i].name.data(), cp932.data(), cp932.size());
+      registry.CopyDisplayName(i, table.players[i].name.data(), table.players[i].name.size());
     }
     table.StartMatch();
     table.ShuffleSeatWinds();
@@ -61,6 +64,7 @@ class TableFramesTest : public ::testing::Test {
   }
   void TearDown() override {
     DeleteTable();
+    DeleteCharacterRegistry();
     DeleteActionMenu();
     DeleteDice();
     DeleteTableCamera();
