@@ -10,6 +10,7 @@
 #include "engine/input_state.h"
 #include "mahjong/hand_helpers.h"
 #include "mahjong/round_state.h"
+#include "table/table_services.h"
 #include "tests/table/table_fixture.h"
 
 namespace zeq::test {
@@ -106,6 +107,8 @@ TEST_F(TableTest, WhileTheBarIsOpenNothingMovesAndItsFlagsFollowTheHuman) {
   EXPECT_EQ(table().panelOpacityMode, PanelOpacityMode::kFourFifths);
   EXPECT_EQ(GetActionMenu()->enableFlags[kActionMenuCommandMode][kQuitPosition], 1);
   EXPECT_EQ(GetActionMenu()->enableFlags[kActionMenuCommandMode][kCancelPosition], 1);
+  // Updates never draw; the frame is the table's while the bar is open.
+  EXPECT_EQ(harness_.frames.last, "");
   table().Draw();
   EXPECT_EQ(harness_.frames.last, "table");
 }
@@ -390,6 +393,21 @@ TEST_F(TableTest, EachStateHasItsFrameAndTheBarShowsTheTable) {
   table().state = TableState::kRulesView;
   table().Draw();
   EXPECT_EQ(harness_.frames.last, "rules");
+}
+
+TEST(TableServicesTest, TheDefaultsActLikeMissingContent) {
+  SetTableServices(nullptr);
+  TableServices& services = GetTableServices();
+  for (int i = 0; i < 50; ++i) {
+    services.ThrowDice();
+    EXPECT_EQ(services.StepDice(), 1);
+    EXPECT_GE(services.DiceTotal(), 2);
+    EXPECT_LE(services.DiceTotal(), 12);
+  }
+  EXPECT_TRUE(services.IsSceneAtEnd(kStandingsScene));
+  EXPECT_LE(services.PictureCount(0), 0);
+  EXPECT_NE(services.UpdateRewardScreen(), 0);
+  EXPECT_NE(services.UpdateInGameOptions(), 0);
 }
 
 }  // namespace
