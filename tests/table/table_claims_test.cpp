@@ -414,5 +414,31 @@ TEST_F(TableClaimsTest, AHumanRonSpeaksForBothSeatsAndAComputersTsumoPlaysTheWin
             (std::vector<std::pair<int32_t, CharacterEvent>>{{3, CharacterEvent::kTsumoWin}}));
 }
 
+TEST_F(OwnTurnTest, InRiichiWithAutoDiscardTheDrawnTileGoesInTheNextUpdateWithoutASound) {
+  SetOptionField(0, kOptionRiichiAutoDiscard, kOptionRiichiAutoDiscard);
+  DealOwnTurn(kReadyOnFourCirclesA, kEast);
+  human().riichi = 1;
+  LeftClickStep();
+  ASSERT_EQ(table().state, TableState::kHumanDiscard);
+  harness_.sounds.Clear();
+  harness_.Step();
+  EXPECT_EQ(table().state, TableState::kAfterDiscard);
+  EXPECT_TRUE(harness_.sounds.Played().empty());
+  EXPECT_EQ(KindOf(human().river[0]), kEast);
+}
+
+TEST_F(TableClaimsTest, AComputerWithNineTerminalKindsEndsTheHandWhenTheRuleSaysSo) {
+  SetOptionField(1, kRuleNineTerminals & 0x0FFFFFFF, kNineTerminalsAbort);
+  DealHand(2);  // record 3 is East
+  ASSERT_TRUE(BuildHand(
+      record(3),
+      {Man(1), Man(9), Pin(1), Pin(9), Sou(1), Sou(9), kEast, kSouth, kWest, kNorth, Man(3), Man(4), Man(6)},
+      0b0111));
+  for (int i = 0; i < 3 && table().state != TableState::kExhaustiveShow; ++i) harness_.Step();
+  EXPECT_EQ(table().state, TableState::kExhaustiveShow);
+  EXPECT_EQ(table().endOfHandType, EndOfHandType::kNineTerminals);
+  EXPECT_EQ(CountDiscards(record(3)), 0);
+}
+
 }  // namespace
 }  // namespace zeq::test
