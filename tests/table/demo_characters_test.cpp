@@ -214,7 +214,13 @@ TEST_F(DemoPictures, EachPlaysToItsEndWithClicks) {
       EXPECT_EQ(installed_->IsPictureFinished(n, id), 0);
       int steps = 0;
       while (installed_->IsPictureFinished(n, id) == 0 && steps < 3000) {
+        if (steps == 20) graphics_->device->BeginScene();
         Step(id, n, true);
+        if (steps == 20) {
+          graphics_->device->EndScene();
+          testing::SaveFrame(graphics_->device->ReadTarget(),
+                             "demo_picture_" + std::to_string(id) + "_" + std::to_string(n));
+        }
         ++steps;
       }
       EXPECT_EQ(installed_->IsPictureFinished(n, id), 1);
@@ -262,6 +268,26 @@ TEST_F(DemoPictures, APictureWhoseFileNoLongerReadsIsFinishedAndSkipped) {
   testing::WriteTestFile(path, tools::WritePg8(tools::MakeDemoPicture(tools::DemoCharacters()[0], 1)));
   installed_->UnloadPicture(akane, 2);
   EXPECT_EQ(installed_->IsPictureFinished(2, akane), 0);
+}
+
+TEST_F(DemoPictures, AFaceIsDrawnOnePixelAboveItsPlace) {
+  const int32_t akane = 0;
+  platform::DrawDevice* device = graphics_->device;
+  device->BeginScene();
+  device->Clear(platform::kClearTarget | platform::kClearDepth, 0xFF000000u, 1.0f);
+  const AnimationPair at{200, 150};
+  installed_->DrawAnimation(&at, akane, 7, 1.0f, nullptr);  // no animation 7: the calm face
+  device->EndScene();
+  const platform::Image frame = device->ReadTarget();
+  testing::SaveFrame(frame, "demo_character_face");
+  const auto pixel = [&](int x, int y) { return frame.At(x, y); };
+  // The 96 x 96 face spans x 152..248 and y 101..197: its middle row is row 149.
+  const uint32_t skin = tools::DemoCharacters()[0].skin;
+  EXPECT_NEAR(testing::Red(pixel(200, 149)), testing::Red(skin), 8);
+  EXPECT_NEAR(testing::Green(pixel(200, 149)), testing::Green(skin), 8);
+  EXPECT_EQ(pixel(200, 99) & 0xFFFFFF, 0u);
+  EXPECT_EQ(pixel(250, 149) & 0xFFFFFF, 0u);
+  EXPECT_NE(pixel(200, 108) & 0xFFFFFF, 0u);  // the hair near the top edge
 }
 
 }  // namespace
