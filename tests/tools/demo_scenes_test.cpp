@@ -12,6 +12,7 @@
 #include "tests/support/dummy_audio.h"
 #include "tests/support/headless_device.h"
 #include "tests/support/temp_folder.h"
+#include "tools/demo_characters.h"
 
 namespace zeq::tools {
 namespace {
@@ -93,6 +94,25 @@ TEST_F(DemoScenesTest, EveryScreenSceneIsThereAndWellFormed) {
       if (resource.kind != kPg8PictureResource) continue;
       EXPECT_TRUE(pictureNames.insert(resource.name).second) << resource.name;
     }
+  }
+}
+
+// The texture cache keeps the first picture of a name, so no two files of the demo set, scene
+// or character, may hold different pictures under one name.
+TEST(DemoScenes, NoPictureNameIsSharedWithACharacterFile) {
+  std::map<std::string, std::string> owner;
+  const auto claim = [&](const std::vector<Pg8ResourceSource>& resources, const std::string& file) {
+    for (const Pg8ResourceSource& resource : resources) {
+      if (resource.kind != kPg8PictureResource) continue;
+      const auto [at, fresh] = owner.emplace(resource.name, file);
+      EXPECT_TRUE(fresh) << resource.name << " in " << file << " and " << at->second;
+    }
+  };
+  for (const DemoScene& scene : MakeDemoScenes()) claim(scene.source.resources, scene.name);
+  for (const DemoCharacterSpec& spec : DemoCharacters()) {
+    claim(MakeDemoCharacter(spec).resources, std::string(spec.folder) + ".ce8");
+    for (size_t i = 0; i < spec.pictures.size(); ++i)
+      claim(MakeDemoPicture(spec, i).resources, std::string(spec.folder) + " picture " + std::to_string(i));
   }
 }
 
