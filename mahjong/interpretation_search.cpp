@@ -5,7 +5,6 @@
 
 #include "mahjong/hand_helpers.h"
 #include "mahjong/hand_search.h"
-#include "mahjong/hand_waits.h"
 #include "mahjong/interpretation.h"
 #include "mahjong/special_yaku.h"
 #include "mahjong/yakuman_tests.h"
@@ -235,64 +234,33 @@ void OfferStandardReadings(Search& search, const KindCounts& c) {
   }
 }
 
-// The shapes the hand plus `extra` may take, its kind counts in `c` when any.
-struct Shapes {
-  bool standard = false, sevenPairs = false, orphans = false;
-  bool firstDraw = false;  // thirteen unconnected tiles are possible
-  bool any = false;
-};
-
-Shapes ShapesOf(const Player& p, TileCode extra, StandardWaitsHint* hint, KindCounts& c) {
-  Shapes s;
-  const bool concealed = CountMelds(p) == 0;
-  const int tiles = kHandSlots - 3 * CountMelds(p);
-  const int k = KindOrderIndex(extra);
-  if (extra != 0 && hint == nullptr && k >= 0) {
-    // A discard offered to a hand: the hand's waits say at once what it completes, and they
-    // serve the next discard offered to the same hand as well.
-    const HandWaits& w = WaitsOfHand(p);
-    if (w.tiles + 1 != tiles) return s;
-    c = w.counts;
-    ++c[static_cast<size_t>(k)];
-    const bool connected = !IsIsolated(c, extra);
-    s.standard = connected && (w.standard >> k & 1) != 0;
-    s.sevenPairs = connected && concealed && (w.sevenPairs >> k & 1) != 0;
-    s.orphans = concealed && (w.orphans >> k & 1) != 0;
-  } else {
-    int kinds = 0;
-    if (!CountConcealedKinds(p, extra, c, kinds)) return s;
-    // Most discards touch no tile of the hand: alone they make no set and no pair.
-    const bool connected = !IsIsolated(c, extra);
-    s.standard = connected && HasStandardReadingWithHint(p, c, hint);
-    // Seven pairs are seven kinds, thirteen orphans thirteen.
-    s.sevenPairs = connected && concealed && kinds == 7 && IsSevenPairsCounts(c);
-    s.orphans = concealed && kinds == 13 && IsThirteenOrphansCounts(c);
-    // Thirteen unconnected tiles: only a fourteen-tile hand on the first draw.
-    s.firstDraw = extra == 0 && concealed && HasNoDiscards(p);
-  }
-  s.any = s.standard || s.sevenPairs || s.orphans || s.firstDraw;
-  return s;
-}
-
 }  // namespace
 
 void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, InterpretationVisitor visit,
                            void* context, StandardWaitsHint* hint) {
   Search search(p, eachPlace, visit, context);
   KindCounts c;
-  const Shapes shapes = ShapesOf(p, extra, hint, c);
-  if (shapes.any) {
-    search.work = WorkCopyOf(c);
-    if (shapes.standard) OfferStandardReadings(search, c);
-    if (shapes.sevenPairs) search.OfferSevenPairs();
-    if (shapes.orphans) search.OfferWithoutSets();
-    if (shapes.firstDraw) {
+  int kinds = 0;
+  if (CountConcealedKinds(p, extra, c, kinds)) {
+    const bool concealed = CountMelds(p) == 0;
+    // Most discards touch no tile of the hand: alone they make no set and no pair.
+    const bool connected = !IsIsolated(c, extra);
+    const bool standard = connected && HasStandardReadingWithHint(p, c, hint);
+    // Seven pairs are seven kinds, thirteen orphans thirteen.
+    const bool sevenPairs = connected && concealed && kinds == 7 && IsSevenPairsCounts(c);
+    const bool orphans = concealed && kinds == 13 && IsThirteenOrphansCounts(c);
+    // Thirteen unconnected tiles: only a fourteen-tile hand on the first draw.
+    const bool firstDraw = extra == 0 && concealed && HasNoDiscards(p);
+    if (standard || sevenPairs || orphans || firstDraw) search.work = WorkCopyOf(c);
+    if (standard) OfferStandardReadings(search, c);
+    if (sevenPairs) search.OfferSevenPairs();
+    if (orphans) search.OfferWithoutSets();
+    if (firstDraw) {
       p.workHand = search.work;
       if (ScoreThirteenUnconnected(p)) search.OfferWithoutSets();
     }
   }
   if (IsSpecialWinningShape(p)) {
-    int kinds = 0;
     CountConcealedKinds(p, extra, c, kinds);
     search.work = WorkCopyOf(c);
     search.OfferWithoutSets();

@@ -3,7 +3,6 @@
 #include "mahjong/hand_helpers.h"
 #include "mahjong/hand_search.h"
 #include "mahjong/hand_shapes.h"
-#include "mahjong/hand_waits.h"
 #include "mahjong/match_hooks.h"
 #include "mahjong/round_state.h"
 #include "mahjong/rule_options.h"
@@ -31,9 +30,9 @@ uint64_t Waits(Player& p) {
     }
     return waits;
   }
-  const HandWaits& w = WaitsOfHand(p);
-  waits = w.standard;
-  if (IsConcealed(p)) waits |= w.sevenPairs | w.orphans;
+  const KindCounts counts = CountKinds(p.hand.data(), kHandSlots);
+  waits = StandardWaits(counts);
+  if (IsConcealed(p)) waits |= SevenPairsWaits(counts) | ThirteenOrphansWaits(counts);
   return waits;
 }
 
