@@ -1,6 +1,7 @@
 #include "mahjong/hand_search.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace zeq {
@@ -142,6 +143,22 @@ void ListSuitSplits(SuitCounts& c, int face, int suit, SetReading& partial, Suit
     }
     partial.count = before;
   }
+}
+
+// The splits of one suit, its sets numbered as those of the first suit, by the suit's counts:
+// the same suits come back hand after hand, so each is split once and remembered (the rules run
+// on one thread).
+const std::vector<SetReading>& SplitsOfSuit(SuitCounts c) {
+  static std::unordered_map<uint64_t, std::vector<SetReading>> memo;
+  uint64_t key = 0;
+  for (int f = 0; f < 9; ++f) key |= static_cast<uint64_t>(c[f]) << (6 * f);
+  const auto found = memo.find(key);
+  if (found != memo.end()) return found->second;
+  SuitSplitList list;
+  SetReading partial;
+  ListSuitSplits(c, 0, 0, partial, list);
+  return memo.emplace(key, std::vector<SetReading>(list.splits.begin(), list.splits.begin() + list.count))
+      .first->second;
 }
 
 int FirstIndexOfGroup(int group) { return group < 3 ? 9 * group : kFirstHonourIndex; }
@@ -556,26 +573,28 @@ int ListSetReadings(const KindCounts& counts, SetReading* out, int capacity) {
   for (const uint8_t n : counts) total += n;
   if (total > 12 || total % 3 || !HonoursSplit(counts)) return 0;
 
-  std::array<SuitSplitList, kNumberSuitCount> lists;
+  std::array<const std::vector<SetReading>*, kNumberSuitCount> lists;
   for (int s = 0; s < kNumberSuitCount; ++s) {
-    SuitCounts c = SuitOfCounts(counts, s);
-    SetReading partial;
-    ListSuitSplits(c, 0, s, partial, lists[s]);
-    if (lists[s].count == 0) return 0;
+    lists[s] = &SplitsOfSuit(SuitOfCounts(counts, s));
+    if (lists[s]->empty()) return 0;
   }
   SetReading honours;
   AddHonourTriplets(counts, honours);
 
   int written = 0;
-  for (int a = 0; a < lists[0].count; ++a) {
-    for (int b = 0; b < lists[1].count; ++b) {
-      for (int c = 0; c < lists[2].count; ++c) {
+  for (const SetReading& a : *lists[0]) {
+    for (const SetReading& b : *lists[1]) {
+      for (const SetReading& c : *lists[2]) {
         if (written >= capacity) return written;
         SetReading r;
-        for (const SetReading* part :
-             {&lists[0].splits[a], &lists[1].splits[b], &lists[2].splits[c], &honours}) {
-          for (int k = 0; k < part->count && r.count < 4; ++k) r.sets[r.count++] = part->sets[k];
+        const SetReading* parts[] = {&a, &b, &c};
+        for (int s = 0; s < kNumberSuitCount; ++s) {
+          for (int k = 0; k < parts[s]->count && r.count < 4; ++k) {
+            r.sets[r.count] = parts[s]->sets[k];
+            r.sets[r.count++].first += static_cast<uint8_t>(9 * s);
+          }
         }
+        for (int k = 0; k < honours.count && r.count < 4; ++k) r.sets[r.count++] = honours.sets[k];
         Canonicalise(r);
         out[written++] = r;
       }
