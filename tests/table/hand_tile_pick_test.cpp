@@ -13,6 +13,7 @@
 #include "platform/events.h"
 #include "platform/key_state.h"
 #include "platform/window.h"
+#include "table/match_drawing.h"
 #include "table/table_camera.h"
 #include "tests/support/headless_device.h"
 #include "tests/support/model_scene.h"
@@ -112,12 +113,6 @@ TEST(HandTilePickTest, NoDeviceOrAViewThatCannotBeInvertedPicksNothing) {
   ResetRoundState();
 }
 
-// The game's own pick answering the rules through the match hooks.
-class PickHooks : public MatchHooks {
- public:
-  int PickHandTile() override { return zeq::PickHandTile(); }
-};
-
 TEST(HandTilePickTest, ClickThroughTheEventQueueDiscardsThatTile) {
   testing::ModelScene scene;
   if (!scene.Ready()) ZEQ_END_WITHOUT_DEVICE("no drawing device");
@@ -126,7 +121,7 @@ TEST(HandTilePickTest, ClickThroughTheEventQueueDiscardsThatTile) {
   Player human = HandOf(14);
   for (int i = 0; i < 14; ++i) human.hand[i] = kSuitCharacters | (i / 2);
   GetRoundState().players[0] = &human;
-  PickHooks hooks;
+  MatchTableHooks hooks;  // the match's own hooks answer the rules' pick
   SetMatchHooks(&hooks);
   const Mat4 view = CameraView();
   SetTableView(view);

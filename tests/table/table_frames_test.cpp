@@ -8,6 +8,7 @@
 #include "engine/graphics_device.h"
 #include "engine/input_state.h"
 #include "engine/model_cache.h"
+#include "mahjong/match_hooks.h"
 #include "mahjong/round.h"
 #include "mahjong/round_state.h"
 #include "platform/files.h"
@@ -17,7 +18,6 @@
 #include "table/character_registry.h"
 #include "table/dice.h"
 #include "table/match_drawing.h"
-#include "table/speech_balloon.h"
 #include "table/table.h"
 #include "table/table_camera.h"
 #include "tests/support/headless_device.h"
@@ -159,12 +159,13 @@ TEST_F(TableFramesTest, MidHandWithMeldsRiversAndTwoBalloons) {
   table.players[2].riichi = 1;
   table.players[2].river[6] |= kTileSideways;
   table.deadWallLift.height = 1.0f;  // risen, as a few updates after the deal leave it
+  // A ron by seat 1 on seat 2's discard: the winner and the discarder speak their lines,
+  // chosen by their characters and rendered into their balloons by the match's hooks.
+  SpeakEventLine(CharacterEvent::kRonWin, table.players[1]);
+  SpeakEventLine(CharacterEvent::kDealtIn, table.players[2]);
   for (int seat : {1, 2}) {
-    Player& p = table.players[seat];
-    const char* line = seat == 1 ? "Kan! That one is mine." : "Riichi. Shall we see who is faster?";
-    std::strcpy(p.speechText.data(), line);
-    p.speechLineId = 0;
-    RenderSpeechBalloon(p);
+    EXPECT_GE(table.players[seat].speechLineId, 0) << seat;
+    EXPECT_NE(table.players[seat].speechText[0], '\0') << seat;
   }
   const platform::Image frame = DrawAndRead("frame_mid_hand");
   // Both balloons show: the next seat's window left of (736, 296), the opposite's right of
