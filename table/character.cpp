@@ -84,8 +84,9 @@ std::optional<std::vector<SeenEntry>> ParseSeenList(std::span<const uint8_t> byt
     SeenEntry entry;
     entry.pictureNumber = in.I32();
     const std::span<const uint8_t> rest = in.All().subspan(in.Position());
-    const void* nul = rest.empty() ? nullptr : std::memchr(rest.data(), 0, rest.size());
-    if (!in.Ok() || rest.empty() || nul == nullptr) return std::nullopt;
+    if (!in.Ok() || rest.empty()) return std::nullopt;
+    const void* nul = std::memchr(rest.data(), 0, rest.size());
+    if (nul == nullptr) return std::nullopt;
     const size_t length = static_cast<size_t>(static_cast<const uint8_t*>(nul) - rest.data());
     entry.fileName = in.FixedString(length + 1);
     entry.fileSize = in.I32();
