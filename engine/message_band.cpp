@@ -100,8 +100,12 @@ void ResetMessageComposers() {
 }
 
 void DrawCentreBand(std::optional<std::string_view> text, float alpha, std::optional<int> width) {
+  // Drawn only on a device that can draw now. A device waiting for its reset is left to the
+  // frame's own check: a reset here, in the middle of a scene's drawing, would release the
+  // scenes and characters, the one being drawn among them.
+  platform::DrawDevice* device = GetDrawDevice();
+  if (device == nullptr || device->TestCooperativeLevel() != platform::DeviceStatus::kOk) return;
   GraphicsDevice* graphics = GetGraphicsDevice();
-  if (graphics->CheckDevice() == 0) return;
   DrawBandStrip(kCentreBandTop, kCentreBandBottom, alpha);
   TextSurface& surface = graphics->textSurfaces[1];
   if (text) {

@@ -30,6 +30,7 @@ int RedrawMessageBand(int band, bool top, float alpha);
 void ResetMessageComposers();
 // The centre band and, when a text is given, that text laid out whole on text surface 1 at 60
 // pixels; centred on a given width, else from x -8. Only the surface's own columns are drawn.
+// Nothing is drawn while the device is lost or waits for its reset, which is never done here.
 void DrawCentreBand(std::optional<std::string_view> text, float alpha, std::optional<int> width);
 
 // The band's colour: black at alpha x 0.5.

@@ -96,5 +96,19 @@ TEST_F(MessageBandTest, TheCaptionIsCentredOnItsWidthAndShowsNoBlackBlock) {
   for (int x = 700; x < 800; ++x) EXPECT_NEAR(testing::Green(frame.At(x, 300)), 127, 2) << x;
 }
 
+// A reset in the middle of a picture scene's drawing would release the scene being drawn.
+TEST_F(MessageBandTest, TheCaptionNeverResetsTheDevice) {
+  static int released = 0;
+  released = 0;
+  GetDeviceResourceHooks().releaseScenes = [] { ++released; };
+  ClearFrame(0xFFFFFFFFu);
+  graphics_->device->SimulateStatus(platform::DeviceStatus::kNotReset);
+  DrawCentreBand("ZEQ", 1.0f, 100);
+  EXPECT_EQ(released, 0);
+  EXPECT_EQ(testing::Green(ReadFrame().At(4, 300)), 255);  // nothing drawn either
+  EXPECT_EQ(graphics_->CheckDevice(), 1);                  // the frame's own check resets it
+  EXPECT_EQ(released, 1);
+}
+
 }  // namespace
 }  // namespace zeq
