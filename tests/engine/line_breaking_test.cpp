@@ -16,12 +16,12 @@ std::string Utf8Of(std::span<const uint16_t> codes) {
   return platform::Cp932ToUtf8(bytes);
 }
 
-TEST(LineBreaking, ListsHoldTheJapaneseMarks) {
+TEST(LineBreakingTest, ListsHoldTheJapaneseMarks) {
   EXPECT_EQ(Utf8Of(NoLineStartCodes()), "、。，．・？！゛゜ヽヾゝゞ々ー）］｝」』!),.:;?]}｡｣､･ｰﾞﾟ");
   EXPECT_EQ(Utf8Of(NoLineEndCodes()), "（［｛「『([{｢");
 }
 
-TEST(LineBreaking, MembershipIsByWholeCharacter) {
+TEST(LineBreakingTest, MembershipIsByWholeCharacter) {
   EXPECT_TRUE(MayNotBeginLine(0x8176));  // 」
   EXPECT_TRUE(MayNotBeginLine('!'));
   EXPECT_FALSE(MayNotBeginLine('A'));

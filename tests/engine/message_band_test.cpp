@@ -31,7 +31,7 @@ class MessageBandTest : public Pg8Fixture {
   }
 };
 
-TEST(MessageBand, ColourIsBlackAtHalfTheAlpha) {
+TEST(MessageBandColourTest, ColourIsBlackAtHalfTheAlpha) {
   EXPECT_EQ(BandColour(1.0f), 128u << 24);
   EXPECT_EQ(BandColour(0.5f), 64u << 24);
   EXPECT_EQ(BandColour(2.0f), 255u << 24);

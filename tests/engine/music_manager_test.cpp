@@ -222,7 +222,7 @@ TEST_F(MusicManagerTest, ACrossFadeThroughTheMixer) {
 
 // Teardown closes four players with threads of their own, also when the device has stopped
 // pulling and every worker waits for a free buffer.
-TEST(MusicManagerTeardown, ClosesFourPlayingTracks) {
+TEST(MusicManagerTeardownTest, ClosesFourPlayingTracks) {
   testing::UseDummyAudioDriver();
   testing::TempFolder folder;
   testing::ScopedWorkingFolder working(folder.Path());

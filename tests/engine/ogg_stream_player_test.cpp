@@ -23,7 +23,7 @@ void PlayFrames(OggStreamPlayer& player, testing::FakeWaveStream& stream, size_t
   }
 }
 
-TEST(OggStreamPlayer, EveryPassThroughTheTrackIsTheWholeTrackExactly) {
+TEST(OggStreamPlayerTest, EveryPassThroughTheTrackIsTheWholeTrackExactly) {
   struct Case {
     const char* what;
     size_t frames;
@@ -64,7 +64,7 @@ std::vector<int16_t> Reference(const tools::Bytes& file, size_t frames) {
   return streams.back().played;
 }
 
-TEST(OggStreamPlayer, VolumeAndFadeAreAppliedSampleBySample) {
+TEST(OggStreamPlayerTest, VolumeAndFadeAreAppliedSampleBySample) {
   constexpr size_t kFrames = 60000;
   const tools::Bytes file = SineOgg(kFrames, 440, 0.8);
   const std::vector<int16_t> reference = Reference(file, kFrames);
@@ -97,7 +97,7 @@ TEST(OggStreamPlayer, VolumeAndFadeAreAppliedSampleBySample) {
   EXPECT_FLOAT_EQ(rising.volume(), 1.0f);  // held at the target once reached
 }
 
-TEST(OggStreamPlayer, AFadeEndsWhenItsTimeIsUpAndAFadeOutGoesIdle) {
+TEST(OggStreamPlayerTest, AFadeEndsWhenItsTimeIsUpAndAFadeOutGoesIdle) {
   platform::UseManualClock(1000);
   FakeWaveStreams streams;
   OggStreamPlayer player(OggStreamPlayer::Worker::kManual);
@@ -120,7 +120,7 @@ TEST(OggStreamPlayer, AFadeEndsWhenItsTimeIsUpAndAFadeOutGoesIdle) {
   platform::UseSystemClock();
 }
 
-TEST(OggStreamPlayer, FadeToRefusesLevelsOutsideTheRangeAndSetsAZeroLengthFadeAtOnce) {
+TEST(OggStreamPlayerTest, FadeToRefusesLevelsOutsideTheRangeAndSetsAZeroLengthFadeAtOnce) {
   OggStreamPlayer player(OggStreamPlayer::Worker::kManual);
   player.SetVolume(0.25f);
   struct Case {
@@ -138,7 +138,7 @@ TEST(OggStreamPlayer, FadeToRefusesLevelsOutsideTheRangeAndSetsAZeroLengthFadeAt
   EXPECT_FALSE(player.fading());
 }
 
-TEST(OggStreamPlayer, FilesThatCannotPlayAreRefused) {
+TEST(OggStreamPlayerTest, FilesThatCannotPlayAreRefused) {
   FakeWaveStreams streams;
   const tools::Bytes good = SineOgg(20000, 440, 0.5);
   tools::Bytes shortFile(good.begin(), good.begin() + 4095);
@@ -173,7 +173,7 @@ TEST(OggStreamPlayer, FilesThatCannotPlayAreRefused) {
   EXPECT_FALSE(player.Open("nowhere.ogg"));
 }
 
-TEST(OggStreamPlayer, DamagedPagesAreSkippedAndTheTrackPlaysOn) {
+TEST(OggStreamPlayerTest, DamagedPagesAreSkippedAndTheTrackPlaysOn) {
   FakeWaveStreams streams;
   tools::Bytes file = SineOgg(100000, 440, 0.5);
   for (size_t i = file.size() * 2 / 3; i < file.size() * 2 / 3 + 40; ++i)
@@ -185,7 +185,7 @@ TEST(OggStreamPlayer, DamagedPagesAreSkippedAndTheTrackPlaysOn) {
   EXPECT_GE(streams.back().played.size(), 250000u * 2);
 }
 
-TEST(OggStreamPlayer, CloseDropsWhatIsQueuedAndGivesEveryBufferBack) {
+TEST(OggStreamPlayerTest, CloseDropsWhatIsQueuedAndGivesEveryBufferBack) {
   FakeWaveStreams streams;
   OggStreamPlayer player(OggStreamPlayer::Worker::kManual);
   ASSERT_TRUE(player.OpenImage(SineOgg(400000, 440, 0.5)));
@@ -201,7 +201,7 @@ TEST(OggStreamPlayer, CloseDropsWhatIsQueuedAndGivesEveryBufferBack) {
 }
 // One chunk per 100 ms pass would fall behind real time above about 320 kbps: a pass feeds
 // chunks until its buffer holds a quarter of a second.
-TEST(OggStreamPlayer, EachPassQueuesAtLeastAQuarterSecondOfADenseTrack) {
+TEST(OggStreamPlayerTest, EachPassQueuesAtLeastAQuarterSecondOfADenseTrack) {
   constexpr size_t kFrames = 3 * 44100;
   std::vector<int16_t> noise(kFrames * 2);
   uint32_t state = 12345;

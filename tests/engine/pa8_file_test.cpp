@@ -38,7 +38,7 @@ size_t CelOffset(size_t frame, size_t cel) {
   return kPa8FramesOffset + frame * kPa8FrameSize + cel * kPa8CelSize;
 }
 
-TEST(Pa8File, WriterAndReaderAgree) {
+TEST(Pa8FileTest, WriterAndReaderAgree) {
   const Pa8File file = TwoFrames();
   const std::vector<uint8_t> bytes = tools::WritePa8(file);
   EXPECT_EQ(bytes.size(), kPa8FramesOffset + 2 * kPa8FrameSize);
@@ -52,13 +52,13 @@ TEST(Pa8File, WriterAndReaderAgree) {
   EXPECT_EQ(bytes[CelOffset(0, 0) + 300] | bytes[CelOffset(0, 0) + 301] << 8, 350);
 }
 
-TEST(Pa8File, AFileWithNoFramesIsValid) {
+TEST(Pa8FileTest, AFileWithNoFramesIsValid) {
   const auto parsed = ParsePa8(tools::WritePa8(Pa8File{}));
   ASSERT_TRUE(parsed.has_value());
   EXPECT_TRUE(parsed->frames.empty());
 }
 
-TEST(Pa8File, MalformedFilesAreRejected) {
+TEST(Pa8FileTest, MalformedFilesAreRejected) {
   const std::vector<uint8_t> good = tools::WritePa8(TwoFrames());
   struct Case {
     const char* what;
@@ -86,7 +86,7 @@ TEST(Pa8File, MalformedFilesAreRejected) {
   EXPECT_TRUE(ParsePa8(longer).has_value());
 }
 
-TEST(Pa8File, NamesAreBareAndBoundedAndBadScalesAreNotDrawn) {
+TEST(Pa8FileTest, NamesAreBareAndBoundedAndBadScalesAreNotDrawn) {
   std::vector<uint8_t> bytes = tools::WritePa8(TwoFrames());
   const char path[] = "..\\pictures/zeq_cursor.png";
   std::memcpy(&bytes[CelOffset(0, 0)], path, sizeof path);

@@ -51,7 +51,7 @@ void PutI32(tools::Bytes& bytes, size_t at, int32_t value) {
     bytes.at(at + i) = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
 }
 
-TEST(Pg8File, WriterAndReaderAgree) {
+TEST(Pg8FileTest, WriterAndReaderAgree) {
   const tools::Pg8SceneSource scene = SmallScene();
   const tools::Bytes bytes = tools::WritePg8(scene);
   const auto file = ReadPg8File(bytes);
@@ -77,7 +77,7 @@ TEST(Pg8File, WriterAndReaderAgree) {
   EXPECT_EQ(bytes.size(), kPg8DataOffset + picture.packed.size() + sound.packed.size() + 2 * kPg8StepSize);
 }
 
-TEST(Pg8File, OpacitiesOutsidePercentAreMaskedWith100InEveryStep) {
+TEST(Pg8FileTest, OpacitiesOutsidePercentAreMaskedWith100InEveryStep) {
   tools::Pg8SceneSource scene = SmallScene();
   const int32_t stored[] = {255, -1, 200, 150, 0, 100, 37};
   const int32_t loaded[] = {100, 100, 64, 4, 0, 100, 37};
@@ -91,7 +91,7 @@ TEST(Pg8File, OpacitiesOutsidePercentAreMaskedWith100InEveryStep) {
   }
 }
 
-TEST(Pg8File, NamesAreBareAndBadLayersDrawNothing) {
+TEST(Pg8FileTest, NamesAreBareAndBadLayersDrawNothing) {
   tools::Pg8SceneSource scene = SmallScene();
   scene.resources[0].name = "..\\pictures\\pic.png";
   scene.resources[2].name = "/etc/ding.wav";
@@ -109,7 +109,7 @@ TEST(Pg8File, NamesAreBareAndBadLayersDrawNothing) {
   EXPECT_EQ(file->steps[0].layers[6].resource, 255);
 }
 
-TEST(Pg8File, AnyFailedCheckMakesTheFileUnreadable) {
+TEST(Pg8FileTest, AnyFailedCheckMakesTheFileUnreadable) {
   const tools::Bytes good = tools::WritePg8(SmallScene());
   const size_t steps = 2;
   const struct {
@@ -149,7 +149,7 @@ TEST(Pg8File, AnyFailedCheckMakesTheFileUnreadable) {
   EXPECT_TRUE(ReadPg8File(bytes).has_value());
 }
 
-TEST(Pg8File, StepsWithIgnoredTextsNeedNoNul) {
+TEST(Pg8FileTest, StepsWithIgnoredTextsNeedNoNul) {
   Pg8Step frame = tools::MakePg8PictureStep(kEmpty);
   frame.text = std::string(300, 'x');
   tools::ByteWriter out;

@@ -121,7 +121,7 @@ TEST_F(SoundPlayerTest, TheObserverHearsEveryRequestInOrderAsBareNames) {
   EXPECT_EQ(player_->Play("zeq_wav09.wav"), 1);
 }
 
-TEST(SoundPlayerLifetime, ShutdownClosesTheDeviceAndReleasesEverySound) {
+TEST(SoundPlayerLifetimeTest, ShutdownClosesTheDeviceAndReleasesEverySound) {
   testing::UseDummyAudioDriver();
   SoundPlayer* player = GetSoundPlayer();
   player->Init();

@@ -252,7 +252,7 @@ TEST_F(TextSurfaceTest, ResetClearsPenCountersAndPixels) {
 }
 
 // Saved to frames/text_surface_sample.png for a person to look at.
-TEST(TextSurfaceSample, JapaneseTextIsSavedAsAPicture) {
+TEST(TextSurfaceSampleTest, JapaneseTextIsSavedAsAPicture) {
   TextSurface surface;
   ASSERT_EQ(surface.Create(800, 256, 32), 1);
   surface.DrawTextBlock(J("東家：リーチ！　「ロン」と言った。\\\\点数は１２０００点です。ABC abc 123"), 24,
@@ -269,7 +269,7 @@ TEST(TextSurfaceSample, JapaneseTextIsSavedAsAPicture) {
   testing::SaveTextSurface(surface, "text_surface_sample");
 }
 
-TEST(TextSurfaceLifecycle, CreateRefusesWhatCannotBeMadeAndDestroyClosesFonts) {
+TEST(TextSurfaceLifecycleTest, CreateRefusesWhatCannotBeMadeAndDestroyClosesFonts) {
   TextSurface surface;
   EXPECT_EQ(surface.penX(), 32);
   EXPECT_FALSE(surface.HasPixels());

@@ -253,7 +253,7 @@ TEST_F(CpuPlayerTest, CallPolicyFollowsTheAim) {
   }
 }
 
-TEST_F(CpuPlayerTest, FlushFitTest) {
+TEST_F(CpuPlayerTest, ADiscardFitsAFlushAimByItsSuitAndHonours) {
   Player& p = Cpu();
   p.aimSuit = 3;
   struct Case {

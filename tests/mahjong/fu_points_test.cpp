@@ -154,7 +154,7 @@ const FuCase kFuCases[] = {
     // The dealer's East pair in the East round is a double wind: 20 + 2 + 4 (777s) + 4 + 2 (single
     // wait) = 32 -> 40.
     {"double wind pair", "", "123m456p777s234s1z1z", nullptr, 40, 1, 0},
-    // The hand: 4m completes the run, 444m stays concealed: 30 + 4 + 4 + 8 = 46 -> 50.
+    // 4m read into the run 234m keeps 444m a concealed triplet: 30 + 4 + 4 + 8 = 46 -> 50.
     {"discard completing a run", "", "23444m777p999s55s", "4m", 50, 2},
     // 222m completed by the discard is open (2), 555z concealed (8): 30 + 2 + 8 = 40.
     {"discard completing a triplet", "", "22m555z456s789s77s", "2m", 40, 1},

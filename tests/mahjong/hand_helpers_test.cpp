@@ -45,17 +45,21 @@ TEST_F(HandHelpersTest, MeldKindTilesAscendInsideEachMeld) {
   EXPECT_EQ(p.meldKinds[0].tiles, (std::array<TileCode, 4>{0x1001, 0x1002, 0x1003, 0}));
 }
 
-TEST_F(HandHelpersTest, Counts) {
+TEST_F(HandHelpersTest, HandTilesCountEveryFilledSlot) {
   EXPECT_EQ(CountHandTiles(p), 0);
   SetHand(p, "123m");
   EXPECT_EQ(CountHandTiles(p), 3);
   p.hand[13] = Tile("1z");
   EXPECT_EQ(CountHandTiles(p), 14);
+}
 
+TEST_F(HandHelpersTest, DiscardsCountClaimedTilesToo) {
   p.river[0] = Tile("1m") | kTileShown;
   p.river[1] = Tile("2m") | kTileShown | kTileClaimed;
   EXPECT_EQ(CountDiscards(p), 2);
+}
 
+TEST_F(HandHelpersTest, MeldsCountUpToTheLastCalledSlot) {
   EXPECT_EQ(CountMelds(p), 0);
   p.melds[1].kind = MeldKind::kPon;
   EXPECT_EQ(CountMelds(p), 2);

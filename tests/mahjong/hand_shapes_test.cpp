@@ -9,6 +9,7 @@
 
 #include "mahjong/hand_helpers.h"
 #include "mahjong/hand_search.h"
+#include "tests/mahjong/one_suit_hands.h"
 #include "tests/mahjong/rules_fixture.h"
 
 namespace zeq::test {
@@ -252,25 +253,6 @@ std::map<std::array<int, 9>, std::set<Reading>> OneSuitReadings() {
   return table;
 }
 
-// Every count vector of one suit with at most four of a face and `tiles` tiles; stops at the
-// first fatal failure.
-void ForEachOneSuitHand(int tiles, const std::function<void(const std::array<int, 9>&)>& visit) {
-  std::array<int, 9> c{};
-  std::function<void(int, int)> walk = [&](int face, int left) {
-    if (::testing::Test::HasFatalFailure()) return;
-    if (face == 9) {
-      if (!left) visit(c);
-      return;
-    }
-    for (int n = 0; n <= std::min(4, left); ++n) {
-      c[face] = n;
-      walk(face + 1, left - n);
-    }
-    c[face] = 0;
-  };
-  walk(0, tiles);
-}
-
 TEST_F(HandShapesTest, EveryOneSuitHandMatchesTheReferenceDecomposer) {
   const auto reference = OneSuitReadings();
   int hands = 0;
@@ -381,7 +363,7 @@ TEST_F(HandShapesTest, SevenPairsAfterSwapAnswersTheReplacedTile) {
   EXPECT_EQ(p.hand, ParseHand("11223344556m770p"));
 }
 
-TEST_F(HandShapesTest, ThirteenOrphans) {
+TEST_F(HandShapesTest, ThirteenOrphansWithTheAddedTileReplacesNothing) {
   // Thirteen kinds and an added tile in the empty slot: -1 (nothing replaced).
   SetHand(p, "19m19p19s1234567z");
   EXPECT_TRUE(IsThirteenSidedOrphans(p));
@@ -391,14 +373,17 @@ TEST_F(HandShapesTest, ThirteenOrphans) {
   for (int j = 0; j < kHandSlots; ++j) any = any || IsCompleteWithPairAt(p, j, Tile("7z"));
   EXPECT_TRUE(any);
   EXPECT_EQ(p.pair, (std::array<TileCode, 2>{}));
+}
 
+TEST_F(HandShapesTest, ThirteenOrphansAfterASwapAnswersTheReplacedTile) {
   // A swap: the fourteen-tile hand with a 5 of circles gets the missing North in its place.
   SetHand(p, "19m109p19s1235677z");
   EXPECT_FALSE(IsThirteenSidedOrphans(p));
   EXPECT_EQ(IsThirteenOrphans(p, 3, Tile("4z")), (0x804u | kTileRedFive));
   EXPECT_EQ(IsThirteenOrphans(p, 4, Tile("4z")), 0u);  // swapping out the 9p leaves the 5p
+}
 
-  // The marked white dragon counts as the white dragon.
+TEST_F(HandShapesTest, TheMarkedWhiteDragonCountsAsWhiteInThirteenOrphans) {
   SetHand(p, "19m19p19s12345677z");
   p.hand[10] |= kTileMarkedWhite;
   EXPECT_EQ(IsThirteenOrphans(p, 0, 0), kNoTileReplaced);
@@ -432,102 +417,6 @@ TEST_F(HandShapesTest, ExtractionTakesLowestRunsAndStopsAtHonours) {
   p.workHand = p.hand;
   EXPECT_EQ(ExtractTriplets(p, 1), 3);
   EXPECT_EQ(p.workHand[3], 0x1000u);  // four equal tiles give one triplet and leave one
-}
-
-// The waits straight from the completeness test: each kind added in turn.
-uint64_t WaitsByAddingEachKind(KindCounts counts) {
-  uint64_t waits = 0;
-  for (int k = 0; k < kTileKindCount; ++k) {
-    ++counts[k];
-    if (HasStandardReading(counts)) waits |= uint64_t{1} << k;
-    --counts[k];
-  }
-  return waits;
-}
-
-// The answers read from the suit table against the searches that walk the sets: the greedy
-// extractions and the list of every reading.
-void ExpectSplitsAsTheSearchesFind(const KindCounts& rest) {
-  SetReading reading;
-  std::array<SetReading, kMaxReadings> all;
-  ASSERT_EQ(SplitsIntoSets(rest), ListSetReadings(rest, all.data(), kMaxReadings) > 0);
-  ASSERT_EQ(RunsFirstEmpties(rest), RunsFirstReading(rest, reading));
-  ASSERT_EQ(TripletsFirstEmpties(rest), TripletsFirstReading(rest, reading));
-}
-
-TEST(HandSearchTest, SplitsAgreeWithTheSearchesOnEveryOneSuitSetOfTwelve) {
-  int hands = 0;
-  ForEachOneSuitHand(12, [&](const std::array<int, 9>& c) {
-    KindCounts counts{};
-    for (int f = 0; f < 9; ++f) counts[9 + f] = static_cast<uint8_t>(c[f]);
-    ExpectSplitsAsTheSearchesFind(counts);
-    ++hands;
-  });
-  EXPECT_GT(hands, 30000);
-}
-
-TEST(HandSearchTest, WaitsAgreeWithTheCompletenessTest) {
-  // Every one-suit thirteen-tile hand: the lookups for one more tile, and a fifth copy of a
-  // kind held four times, which no lookup covers.
-  int hands = 0;
-  ForEachOneSuitHand(13, [&](const std::array<int, 9>& c) {
-    KindCounts counts{};
-    for (int f = 0; f < 9; ++f) counts[18 + f] = static_cast<uint8_t>(c[f]);
-    ASSERT_EQ(StandardWaits(counts), WaitsByAddingEachKind(counts)) << hands;
-    ++hands;
-  });
-  EXPECT_GT(hands, 50000);
-
-  // The waits after each discard, on random hands of every size a player holds before a
-  // discard: mostly near complete (sets and a pair with a tile changed), some of one suit.
-  std::mt19937 rng(17);
-  int waiting = 0;
-  for (int round = 0; round < 4000; ++round) {
-    const int tiles = std::array{14, 11, 8, 5, 2}[round % 5];
-    const int kinds = round % 3 == 0 ? 9 : kTileKindCount;
-    KindCounts counts{};
-    int n = 0;
-    const auto take = [&](int k, int times) {
-      for (int i = 0; i < times && n < tiles; ++i) {
-        if (counts[k] < 4) ++counts[k], ++n;
-      }
-    };
-    take(static_cast<int>(rng() % kinds), 2);
-    while (n < tiles) {
-      const int k = static_cast<int>(rng() % kinds);
-      if (rng() % 4 == 0) {
-        take(k, 1);
-      } else if (k < 27 && k % 9 <= 6 && rng() % 2) {
-        take(k, 1), take(k + 1, 1), take(k + 2, 1);
-      } else {
-        take(k, 3);
-      }
-    }
-    const std::array<PairRest, kTileKindCount> rests = RestsAfterEachPair(counts);
-    for (int pair = 0; pair < kTileKindCount; ++pair) {
-      if (counts[pair] < 2) continue;
-      KindCounts rest = counts;
-      rest[pair] -= 2;
-      ExpectSplitsAsTheSearchesFind(rest);
-      ASSERT_EQ(rests[pair].splits, SplitsIntoSets(rest)) << round;
-      ASSERT_EQ(rests[pair].tripletsFirstEmpties, TripletsFirstEmpties(rest)) << round;
-    }
-    if (HasFatalFailure()) return;
-    const std::array<uint64_t, kTileKindCount> after = StandardWaitsAfterEachDiscard(counts);
-    for (int d = 0; d < kTileKindCount; ++d) {
-      if (!counts[d]) {
-        ASSERT_EQ(after[d], 0u) << round;
-        continue;
-      }
-      KindCounts rest = counts;
-      --rest[d];
-      const uint64_t expected = WaitsByAddingEachKind(rest);
-      ASSERT_EQ(after[d], expected) << round << " discard " << d;
-      ASSERT_EQ(StandardWaits(rest), expected) << round << " discard " << d;
-      waiting += expected != 0;
-    }
-  }
-  EXPECT_GT(waiting, 2000);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(RoundTest, CharacterBindingTakesNameAndSpecialYakuBits) {
   EXPECT_EQ(p.specialYaku, (std::array<uint32_t, 5>{}));
 }
 
-TEST_F(RoundTest, SeatWinds) {
+TEST_F(RoundTest, SeatWindComesFromTheDrawnWindTile) {
   const std::pair<TileCode, int> winds[] = {{kEast, 1}, {kSouth | kTileShown, 2}, {kWest, 3}, {kNorth, 4}};
   for (const auto& [tile, wind] : winds) {
     SetSeatWindFromTile(tile, p);
@@ -139,7 +139,9 @@ TEST_F(RoundTest, SeatWinds) {
   }
   SetSeatWindFromTile(kWhiteDragon, p);
   EXPECT_EQ(p.seatWind, 4);
+}
 
+TEST_F(RoundTest, RotatingMovesEachSeatWindOneBackAndLeavesNoWindAlone) {
   const int rotated[] = {0, 4, 1, 2, 3};
   for (int w = 1; w <= 4; ++w) {
     p.seatWind = w;
@@ -152,7 +154,9 @@ TEST_F(RoundTest, SeatWinds) {
   RotateSeatWind(p);
   EXPECT_EQ(p.seatWind, 0);
   EXPECT_EQ(p.seatIndex, 7);
+}
 
+TEST_F(RoundTest, ScreenSeatCountsFromTheGivenSeat) {
   for (int w = 1; w <= 4; ++w) {
     SetRelativeSeat(w, 3, p);
     EXPECT_EQ(p.screenSeat, (w - 3 + 4) % 4);

@@ -47,7 +47,7 @@ TEST_F(RuleOptionsTest, TheTopNibbleOfAWordChangesNoRule) {
   }
 }
 
-TEST_F(RuleOptionsTest, FieldReadings) {
+TEST_F(RuleOptionsTest, OvertimeWindRoundsByField) {
   struct Case {
     uint32_t overtime;
     int rounds;
@@ -57,11 +57,16 @@ TEST_F(RuleOptionsTest, FieldReadings) {
     Word(1) = (Word(1) & ~0xF00000u) | c.overtime;
     EXPECT_EQ(OvertimeWindRounds(), c.rounds) << std::hex << c.overtime;
   }
+}
+
+TEST_F(RuleOptionsTest, MatchLengthWindRoundsByField) {
   for (const auto& [field, rounds] : {std::pair{0x1u, 1}, {0x2u, 2}, {0x4u, 2}, {0x8u, 4}, {0x3u, -1}}) {
     Word(1) = (Word(1) & ~0xFu) | field;
     EXPECT_EQ(MatchLengthWindRounds(), rounds) << field;
   }
-  // A change of the working words applies at the next reading.
+}
+
+TEST_F(RuleOptionsTest, StartingPointsFollowTheWorkingWordAtEachReading) {
   Word(1) = (Word(1) & ~0xF0u) | kStartingPoints30000;
   EXPECT_EQ(StartingPointsFromOptions(), 30000);
   Word(1) = (Word(1) & ~0xF0u) | 0x30;

@@ -57,18 +57,25 @@ TEST_F(WinChecksTest, RonAndTsumoFollowTheYakuOnEveryWaitRule) {
   EXPECT_EQ(CanTsumo(cpu), 1);
 }
 
-TEST_F(WinChecksTest, Tsumo) {
+TEST_F(WinChecksTest, TsumoOnACompleteHandTakesTheDrawnTile) {
   Player& p = south();
   Deal(p, "123m456m789p23s55s4s");
   EXPECT_EQ(CanTsumo(p), 1);
   EXPECT_EQ(p.winningTile, Tile("4s"));
+}
+
+TEST_F(WinChecksTest, NoTsumoRightAfterACallButOnItsReplacementDraw) {
+  Player& p = south();
+  Deal(p, "123m456m789p23s55s4s");
   p.justCalled = 1;
   EXPECT_EQ(CanTsumo(p), 0);
   EXPECT_EQ(p.canTsumo, 0);
   p.replacementDraws = 1;
   EXPECT_EQ(CanTsumo(p), 1);
-  p.justCalled = 0;
-  p.replacementDraws = 0;
+}
+
+TEST_F(WinChecksTest, TheMarkedWhiteDragonWinsARiichiOneShot) {
+  Player& p = south();
   Deal(p, "139m456m789p23s55s");
   p.hand[13] = kMarkedWhiteDragon;
   EXPECT_EQ(CanTsumo(p), 0);

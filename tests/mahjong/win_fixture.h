@@ -3,13 +3,35 @@
 // or by self-draw.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
+#include <ostream>
 #include <string_view>
 
 #include "mahjong/meld.h"
 #include "tests/mahjong/rules_fixture.h"
 
 namespace zeq::test {
+
+// One row of the yaku and yakuman tables: South (the dealer with `dealer`) wins by ron on
+// `discard` or, with no discard, by self-draw of its last tile, after option word `word` got
+// the bits `set` set and `clear` cleared; `value` is what the slot should hold (han, or 1 and 2
+// for a yakuman and a double). With `firstTurn` nobody has discarded yet.
+struct WinCase {
+  const char* name;
+  const char* melds;
+  const char* concealed;
+  const char* discard;
+  int slot;
+  int value;
+  int word = 0;
+  uint32_t set = 0;
+  uint32_t clear = 0;
+  bool firstTurn = false;
+  bool dealer = false;
+
+  friend void PrintTo(const WinCase& c, std::ostream* os) { *os << c.name; }
+};
 
 class WinTest : public RulesTest {
  protected:
@@ -30,6 +52,18 @@ class WinTest : public RulesTest {
 
   // The non-dealer who wins in most cases (South, record 1).
   Player& south() { return players[1]; }
+  // The case's option bits set and its winner ready: calls made, river emptied for a first turn.
+  Player& Prepare(const WinCase& c) {
+    Word(c.word) = (Word(c.word) | c.set) & ~c.clear;
+    Player& p = c.dealer ? players[0] : south();
+    if (c.firstTurn) p.river = {};
+    CallAll(p, c.melds);
+    return p;
+  }
+  // Ron on the case's discard, or self-draw without one.
+  int Win(Player& p, const WinCase& c) {
+    return c.discard ? Ron(p, c.concealed, c.discard) : Tsumo(p, c.concealed);
+  }
 };
 
 }  // namespace zeq::test

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "mahjong/win_evaluation.h"
 #include "mahjong/yaku_slots.h"
 #include "tests/mahjong/win_fixture.h"
@@ -9,40 +7,22 @@
 namespace zeq::test {
 namespace {
 
-// One hand of the non-dealer South in an East round, won by ron on `discard` or (discard null)
-// by self-draw of its last tile; `word`/`mask` set (or, with `clear`, clear) one option bit.
-struct YakuCase {
-  const char* name;
-  const char* melds;
-  const char* concealed;
-  const char* discard;
-  int slot;
-  int han;
-  int word = 0;
-  uint32_t mask = 0;
-  bool clear = false;
-
-  friend void PrintTo(const YakuCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class YakuSlotTest : public WinTest, public ::testing::WithParamInterface<YakuCase> {};
+class YakuSlotTest : public WinTest, public ::testing::WithParamInterface<WinCase> {};
 
 TEST_P(YakuSlotTest, ScoresTheSlot) {
-  const YakuCase& c = GetParam();
-  if (c.mask != 0) Word(c.word) = c.clear ? Word(c.word) & ~c.mask : Word(c.word) | c.mask;
-  Player& p = south();
-  CallAll(p, c.melds);
+  const WinCase& c = GetParam();
+  Player& p = Prepare(c);
   // A concealed hand in riichi always wins, so a near miss is still a scored hand.
   const bool concealed = c.melds[0] == '\0';
   p.riichi = concealed;
-  const int result = c.discard ? Ron(p, c.concealed, c.discard) : Tsumo(p, c.concealed);
+  const int result = Win(p, c);
   if (concealed) {
     EXPECT_GT(result, 0) << c.name;
   }
-  EXPECT_EQ(p.bestYaku[static_cast<size_t>(c.slot)], c.han) << c.name;
+  EXPECT_EQ(p.bestYaku[static_cast<size_t>(c.slot)], c.value) << c.name;
 }
 
-const YakuCase kYakuCases[] = {
+const WinCase kYakuCases[] = {
     {"self-draw", "", "123m456m789p234s55s", nullptr, kYakuFullyConcealedSelfDraw, 1},
     {"self-draw with a concealed kan", "a5555z", "123m456m789p55s", nullptr, kYakuFullyConcealedSelfDraw, 1},
     {"self-draw open", "c123m", "456m789p234s55s", nullptr, kYakuFullyConcealedSelfDraw, 0},
@@ -55,7 +35,7 @@ const YakuCase kYakuCases[] = {
     {"all runs with a concealed kan", "a5555z", "23m789p234s55s", "1m", kYakuAllRuns, 0},
     {"all simples", "", "234m456m678p234s5s", "5s", kYakuAllSimples, 1},
     {"all simples open", "c234m", "456m678p234s5s", "5s", kYakuAllSimples, 1},
-    {"all simples open, option off", "c234m", "456m678p234s5s", "5s", kYakuAllSimples, 0, 4, 0x1, true},
+    {"all simples open, option off", "c234m", "456m678p234s5s", "5s", kYakuAllSimples, 0, 4, 0, 0x1},
     {"all simples with a terminal", "", "123m456m678p234s5s", "5s", kYakuAllSimples, 0},
     {"pure double run", "", "112233m456p789s5s", "5s", kYakuPureDoubleRun, 1},
     {"pure double run open", "c789s", "112233m456p5s", "5s", kYakuPureDoubleRun, 0},

@@ -24,14 +24,14 @@ std::vector<int16_t> Mix(AudioMixer& mixer, size_t frames) {
   return out;
 }
 
-TEST(DecodeWav, DeviceFormatPassesThroughUnchanged) {
+TEST(DecodeWavTest, DeviceFormatPassesThroughUnchanged) {
   const std::vector<int16_t> samples = {0, 1, -1, 32767, -32768, 1000, 7, -7};
   auto clip = DecodeWav(EncodeWav(samples, kAudioRate, 2));
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->samples, samples);
 }
 
-TEST(DecodeWav, OtherRatesAndChannelCountsAreConvertedWhole) {
+TEST(DecodeWavTest, OtherRatesAndChannelCountsAreConvertedWhole) {
   struct Case {
     int rate;
     int channels;
@@ -50,7 +50,7 @@ TEST(DecodeWav, OtherRatesAndChannelCountsAreConvertedWhole) {
   }
 }
 
-TEST(DecodeWav, RejectsWhatIsNoWav) {
+TEST(DecodeWavTest, RejectsWhatIsNoWav) {
   const std::vector<int16_t> samples(100, 5);
   std::vector<uint8_t> truncated = EncodeWav(samples, kAudioRate, 2);
   truncated.resize(30);
@@ -73,7 +73,7 @@ TEST(DecodeWav, RejectsWhatIsNoWav) {
   }
 }
 
-TEST(DecodeWav, EmptyDataChunkGivesEmptyClip) {
+TEST(DecodeWavTest, EmptyDataChunkGivesEmptyClip) {
   auto clip = DecodeWav(EncodeWav({}, kAudioRate, 2));
   // SDL may refuse a WAV without samples; either way nothing plays and nothing breaks.
   if (clip != nullptr) {
@@ -81,7 +81,7 @@ TEST(DecodeWav, EmptyDataChunkGivesEmptyClip) {
   }
 }
 
-TEST(AudioMixer, OverlappingVoicesOfOneClipAddUp) {
+TEST(AudioMixerTest, OverlappingVoicesOfOneClipAddUp) {
   AudioMixer mixer;
   auto clip = MakeClip({100, -100, 200, -200, 300, -300});
   mixer.PlayClip(clip);
@@ -95,7 +95,7 @@ TEST(AudioMixer, OverlappingVoicesOfOneClipAddUp) {
   EXPECT_EQ(mixer.SourceCount(), 0u);
 }
 
-TEST(AudioMixer, ClipsSumsToTheSampleRange) {
+TEST(AudioMixerTest, ClipsSumsToTheSampleRange) {
   AudioMixer mixer;
   auto loud = MakeClip({30000, -30000});
   mixer.PlayClip(loud);
@@ -103,7 +103,7 @@ TEST(AudioMixer, ClipsSumsToTheSampleRange) {
   EXPECT_EQ(Mix(mixer, 1), (std::vector<int16_t>{32767, -32768}));
 }
 
-TEST(AudioMixer, StopAllSilencesAndEmptyClipsStartNothing) {
+TEST(AudioMixerTest, StopAllSilencesAndEmptyClipsStartNothing) {
   AudioMixer mixer;
   mixer.PlayClip(MakeClip(std::vector<int16_t>(1000, 50)));
   mixer.PlayClip(MakeClip({}));
@@ -113,7 +113,7 @@ TEST(AudioMixer, StopAllSilencesAndEmptyClipsStartNothing) {
   EXPECT_EQ(Mix(mixer, 2), (std::vector<int16_t>{0, 0, 0, 0}));
 }
 
-TEST(AudioMixer, CustomSourcesMixBesideClipsUntilTheyFinish) {
+TEST(AudioMixerTest, CustomSourcesMixBesideClipsUntilTheyFinish) {
   struct Ramp : AudioSource {
     int left = 2;
     bool MixInto(int32_t* accumulator, size_t frames) override {
@@ -129,7 +129,7 @@ TEST(AudioMixer, CustomSourcesMixBesideClipsUntilTheyFinish) {
   EXPECT_EQ(mixer.SourceCount(), 1u);
 }
 
-TEST(AudioMixer, StopClipsLeavesOtherSourcesPlaying) {
+TEST(AudioMixerTest, StopClipsLeavesOtherSourcesPlaying) {
   struct Hum : AudioSource {
     bool MixInto(int32_t* accumulator, size_t frames) override {
       for (size_t i = 0; i < frames * kAudioChannels; ++i) accumulator[i] += 3;
@@ -145,7 +145,7 @@ TEST(AudioMixer, StopClipsLeavesOtherSourcesPlaying) {
   EXPECT_EQ(Mix(mixer, 1), (std::vector<int16_t>{3, 3}));
 }
 
-TEST(AudioDevice, OpensOnTheDummyDriverAndCountsItsUsers) {
+TEST(AudioDeviceTest, OpensOnTheDummyDriverAndCountsItsUsers) {
   zeq::testing::UseDummyAudioDriver();
   ASSERT_TRUE(OpenAudioDevice());
   ASSERT_TRUE(OpenAudioDevice());

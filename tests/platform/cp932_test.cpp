@@ -7,7 +7,7 @@
 namespace zeq::platform {
 namespace {
 
-TEST(Cp932, CharacterLengthsNeverReachPastTheText) {
+TEST(Cp932Test, CharacterLengthsNeverReachPastTheText) {
   struct Case {
     std::string bytes;
     int length;
@@ -25,7 +25,7 @@ TEST(Cp932, CharacterLengthsNeverReachPastTheText) {
   EXPECT_EQ(Cp932CharLength("A", 1), 0);
 }
 
-TEST(Cp932, MapsLikeCodePage932) {
+TEST(Cp932Test, MapsLikeCodePage932) {
   struct Case {
     uint16_t code;
     char32_t expected;
@@ -38,7 +38,7 @@ TEST(Cp932, MapsLikeCodePage932) {
   for (const Case& c : cases) EXPECT_EQ(Cp932ToUnicode(c.code), c.expected) << std::hex << c.code;
 }
 
-TEST(Cp932, ConvertsWholeTextsBothWays) {
+TEST(Cp932Test, ConvertsWholeTextsBothWays) {
   const std::string utf8 = "表示ソフト\\テスト～ｱA";
   const std::string cp932 = Utf8ToCp932(utf8);
   EXPECT_EQ(cp932, "\x95\x5C\x8E\xA6\x83\x5C\x83\x74\x83\x67\x5C\x83\x65\x83\x58\x83\x67\x81\x60\xB1\x41");

@@ -11,7 +11,7 @@ constexpr char kFace[] = "ＭＳ ゴシック";
 
 int InkOf(const Glyph& g) { return std::accumulate(g.levels.begin(), g.levels.end(), 0); }
 
-TEST(Glyphs, TheGameFaceIsServedByAJapaneseFontSizedByCell) {
+TEST(GlyphsTest, TheGameFaceIsServedByAJapaneseFontSizedByCell) {
   for (const int height : {16, 24, 32, 60}) {
     auto font = Font::Open(kFace, height, true);
     ASSERT_NE(font, nullptr) << "no Japanese font installed";
@@ -32,7 +32,7 @@ TEST(Glyphs, TheGameFaceIsServedByAJapaneseFontSizedByCell) {
   }
 }
 
-TEST(Glyphs, CoverageHasSixtyFiveLevelsInPaddedRows) {
+TEST(GlyphsTest, CoverageHasSixtyFiveLevelsInPaddedRows) {
   auto font = Font::Open(kFace, 32, true);
   ASSERT_NE(font, nullptr);
   const Glyph* g = font->FindGlyph(U'漢');
@@ -51,7 +51,7 @@ TEST(Glyphs, CoverageHasSixtyFiveLevelsInPaddedRows) {
   EXPECT_EQ(space->advance, font->metrics().halfWidth);
 }
 
-TEST(Glyphs, BoldIsThickenedWhenTheFaceHasNoBoldWeight) {
+TEST(GlyphsTest, BoldIsThickenedWhenTheFaceHasNoBoldWeight) {
   auto bold = Font::Open(kFace, 32, true);
   auto regular = Font::Open(kFace, 32, false);
   ASSERT_NE(bold, nullptr);
@@ -59,7 +59,7 @@ TEST(Glyphs, BoldIsThickenedWhenTheFaceHasNoBoldWeight) {
   EXPECT_GT(InkOf(*bold->FindGlyph(U'漢')), InkOf(*regular->FindGlyph(U'漢')) * 11 / 10);
 }
 
-TEST(Glyphs, MissingCodesAndBlankFontsHaveNoGlyph) {
+TEST(GlyphsTest, MissingCodesAndBlankFontsHaveNoGlyph) {
   auto font = Font::Open(kFace, 16, true);
   ASSERT_NE(font, nullptr);
   EXPECT_EQ(font->FindGlyph(0xE000), nullptr);  // private use: no Japanese font draws it

@@ -9,7 +9,7 @@
 namespace zeq::platform {
 namespace {
 
-class WrappedText : public ::testing::Test {
+class WrappedTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
     font_ = Font::Open("ＭＳ ゴシック", 16, true);
@@ -40,7 +40,7 @@ class WrappedText : public ::testing::Test {
   std::vector<uint32_t> pixels_;
 };
 
-TEST_F(WrappedText, LinesEndAtLineEndsAndWrapAtSpacesAndBetweenKanji) {
+TEST_F(WrappedTextTest, LinesEndAtLineEndsAndWrapAtSpacesAndBetweenKanji) {
   struct Case {
     const char* text;
     int widthInHalfCells;
@@ -67,7 +67,7 @@ TEST_F(WrappedText, LinesEndAtLineEndsAndWrapAtSpacesAndBetweenKanji) {
   }
 }
 
-TEST_F(WrappedText, DrawsWhiteTextOnItsLinesClippedToTheRectangle) {
+TEST_F(WrappedTextTest, DrawsWhiteTextOnItsLinesClippedToTheRectangle) {
   const int height = Draw("漢字 漢字 漢字", {8, 4, 8 + 5 * Half(), 4 + 2 * H()});
   EXPECT_EQ(height, 3 * H());  // the height counts the line the rectangle cuts off
   EXPECT_TRUE(RowsLit(4, 4 + H(), 8, 8 + 4 * Half()));
@@ -85,7 +85,7 @@ TEST_F(WrappedText, DrawsWhiteTextOnItsLinesClippedToTheRectangle) {
   }
 }
 
-TEST_F(WrappedText, RectanglesOutsideTheCanvasDrawNothing) {
+TEST_F(WrappedTextTest, RectanglesOutsideTheCanvasDrawNothing) {
   EXPECT_EQ(Draw("漢字", {-1000, -1000, -900, -900}), H());
   EXPECT_EQ(Draw("漢字", {kWidth, kHeight, kWidth + 100, kHeight + 100}), H());
   EXPECT_EQ(Draw("漢字", {0, 100, 100, 50}), H());  // bottom above top

@@ -21,7 +21,7 @@ using testing::kFixtureEmptyEntry;
 
 tools::Bytes Packed(const tools::Bytes& bytes) { return LzssCodec().Encode(bytes); }
 
-TEST(Ce8File, ReadsBackWhatTheWriterWrote) {
+TEST(Ce8FileTest, ReadsBackWhatTheWriterWrote) {
   tools::Ce8CharacterSource c = testing::TestCharacter("Mina", "\x83\x7e\x83\x69");  // ミナ
   c.specialIds = {5, 0, 72};
   c.currentAnimation = 1;
@@ -90,7 +90,7 @@ tools::Bytes Write(const HandMadeFile& f) {
   return bytes;
 }
 
-TEST(Ce8File, EverySizeIsChecked) {
+TEST(Ce8FileTest, EverySizeIsChecked) {
   struct Case {
     const char* name;
     HandMadeFile file;
@@ -119,7 +119,7 @@ TEST(Ce8File, EverySizeIsChecked) {
     EXPECT_FALSE(ReadCe8File(std::span(whole).first(size))) << size;
 }
 
-TEST(Ce8File, TheDataStartsZeroedAndAFailedLoadLeavesItSo) {
+TEST(Ce8FileTest, TheDataStartsZeroedAndAFailedLoadLeavesItSo) {
   CharacterData data;
   EXPECT_TRUE(data.animations.empty());
   EXPECT_EQ(data.profile.latinName, "");
@@ -150,7 +150,7 @@ class ScriptedRandom {
   size_t next_ = 0;
 };
 
-TEST(CharacterData, ChoosesTheLineOfAnEvent) {
+TEST(CharacterDataTest, ChoosesTheLineOfAnEvent) {
   struct Case {
     const char* name;
     int event;
@@ -215,7 +215,7 @@ Pg8Step Frame(bool drawn) {
   return step;
 }
 
-TEST(CharacterData, PlaysFrameSequences) {
+TEST(CharacterDataTest, PlaysFrameSequences) {
   struct Case {
     const char* name;
     std::vector<bool> frames;
@@ -244,7 +244,7 @@ TEST(CharacterData, PlaysFrameSequences) {
   }
 }
 
-TEST(CharacterData, FallsBackToTheDefaultAnimation) {
+TEST(CharacterDataTest, FallsBackToTheDefaultAnimation) {
   CharacterData data;
   data.animations.resize(3);
   for (auto& a : data.animations) a.frames = {Frame(true), Frame(true), Frame(true)};
@@ -261,7 +261,7 @@ TEST(CharacterData, FallsBackToTheDefaultAnimation) {
   EXPECT_EQ(data.animations[2].currentFrame, 2);
 }
 
-TEST(CharacterData, TheCurrentAnimationKeepsOnlyThePlayingIndex) {
+TEST(CharacterDataTest, TheCurrentAnimationKeepsOnlyThePlayingIndex) {
   CharacterData data;
   data.animations.resize(2);
   data.animations[1].frames = {Frame(true), Frame(true), Frame(false)};
@@ -273,7 +273,7 @@ TEST(CharacterData, TheCurrentAnimationKeepsOnlyThePlayingIndex) {
   EXPECT_EQ(data.animations[1].currentFrame, 0);
 }
 
-TEST(CharacterData, PlacesALayerOnePixelAboveTheCentre) {
+TEST(CharacterDataTest, PlacesALayerOnePixelAboveTheCentre) {
   struct Case {
     const char* name;
     int w, h;

@@ -25,7 +25,7 @@ std::vector<std::string> Keys(const CharacterRegistry& r) {
   return keys;
 }
 
-TEST(CharacterRegistry, ScansFoldersIntoIdsInScanOrderAndKeysInByteOrder) {
+TEST(CharacterRegistryTest, ScansFoldersIntoIdsInScanOrderAndKeysInByteOrder) {
   CharacterFolders folders;
   folders.AddCharacter("a", TestCharacter("Xa", "x"));
   folders.AddCharacter("a-", TestCharacter("Ya", "y"));                    // '-' sorts before ':'
@@ -43,7 +43,7 @@ TEST(CharacterRegistry, ScansFoldersIntoIdsInScanOrderAndKeysInByteOrder) {
   EXPECT_STREQ(name, "y");
 }
 
-TEST(CharacterRegistry, TheFirstCharacterOfAKeyWins) {
+TEST(CharacterRegistryTest, TheFirstCharacterOfAKeyWins) {
   CharacterRegistry r;
   auto first = std::make_unique<Character>();
   first->characterFile = "first";
@@ -62,7 +62,7 @@ TEST(CharacterRegistry, TheFirstCharacterOfAKeyWins) {
   EXPECT_EQ(CharacterKey(wide, "B").size(), 258u);
 }
 
-TEST(CharacterRegistry, UnknownIdsDoNothing) {
+TEST(CharacterRegistryTest, UnknownIdsDoNothing) {
   CharacterRegistry r;
   char text[8] = "old";
   int32_t lineId = 5;
@@ -221,7 +221,7 @@ struct BalloonRecorder : MatchHooks {
   std::vector<std::string> spoken;
 };
 
-TEST(CharacterRegistrySingleton, InstallsItsHooksAndRemovesThem) {
+TEST(CharacterRegistrySingletonTest, InstallsItsHooksAndRemovesThem) {
   CharacterFolders folders;
   folders.AddCharacter("kai", TestCharacter("Kai", "kai-name"));
   BalloonRecorder balloons;

@@ -18,7 +18,7 @@ using testing::CharacterFolders;
 using testing::TestCharacter;
 using testing::TestPicture;
 
-TEST(Character, OrdersPicturesByNumberThenFolderOrder) {
+TEST(CharacterTest, OrdersPicturesByNumberThenFolderOrder) {
   CharacterFolders folders;
   folders.AddCharacter("hana", TestCharacter("Hana", "hana"));
   folders.AddFile("hana/first.pg8", TestPicture(1, "one"));
@@ -51,7 +51,7 @@ TEST(Character, OrdersPicturesByNumberThenFolderOrder) {
   EXPECT_FALSE(c.PictureKeyAt(6));
 }
 
-TEST(Character, AFolderWithoutAGoodCharacterFileIsNone) {
+TEST(CharacterTest, AFolderWithoutAGoodCharacterFileIsNone) {
   CharacterFolders folders;
   folders.AddFile("empty/a.pg8", TestPicture(0));
   folders.AddFile("broken/broken.ce8", {1, 2, 3});
@@ -66,7 +66,7 @@ TEST(Character, AFolderWithoutAGoodCharacterFileIsNone) {
   EXPECT_EQ(second.PictureCount(), 0);
 }
 
-TEST(Character, KeepsAtMost256Pictures) {
+TEST(CharacterTest, KeepsAtMost256Pictures) {
   CharacterFolders folders;
   folders.AddCharacter("many", TestCharacter("Many", "m"));
   const std::vector<uint8_t> picture = TestPicture(0);
@@ -103,7 +103,7 @@ std::vector<int32_t> States(const Character& c) {
   return states;
 }
 
-TEST(Character, PictureStatesFollowTheSeenPicturesOfEachGroup) {
+TEST(CharacterTest, PictureStatesFollowTheSeenPicturesOfEachGroup) {
   constexpr int32_t kGroup2 = 0x02000000;
   Character c = WithPictures({1, 2, 3, kGroup2 + 1, kGroup2 + 2});
   EXPECT_EQ(States(c), (std::vector<int32_t>{1, 0, 0, 0, 0}));
@@ -125,7 +125,7 @@ TEST(Character, PictureStatesFollowTheSeenPicturesOfEachGroup) {
   EXPECT_EQ(two, (std::vector<int32_t>{2, 1}));
 }
 
-TEST(Character, MarkingTwiceListsTwiceAndTheListRoundTrips) {
+TEST(CharacterTest, MarkingTwiceListsTwiceAndTheListRoundTrips) {
   Character c = WithPictures({0, -3});  // numbers 0 and below are pictures like any other
   c.MarkPictureSeen(1);
   c.MarkPictureSeen(1);
@@ -148,7 +148,7 @@ TEST(Character, MarkingTwiceListsTwiceAndTheListRoundTrips) {
   EXPECT_TRUE(Character().SerializeSeenList().empty());
 }
 
-TEST(Character, ListsCaptionsInSlotsCutOnACharacterBoundary) {
+TEST(CharacterTest, ListsCaptionsInSlotsCutOnACharacterBoundary) {
   Character none;
   std::vector<char> out(kPictureNameSlotSize * 2, 0);
   out[0] = 0;

@@ -29,7 +29,7 @@
 namespace zeq {
 namespace {
 
-class DemoCharacters : public ::testing::Test {
+class DemoCharactersTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     game_ = new testing::TempFolder;
@@ -62,9 +62,9 @@ class DemoCharacters : public ::testing::Test {
   static testing::TempFolder* game_;
   CharacterRegistry registry_;
 };
-testing::TempFolder* DemoCharacters::game_ = nullptr;
+testing::TempFolder* DemoCharactersTest::game_ = nullptr;
 
-TEST_F(DemoCharacters, LoadWithTheirProfilesAndPictures) {
+TEST_F(DemoCharactersTest, LoadWithTheirProfilesAndPictures) {
   std::multiset<int> pictureCounts;
   bool yakuman = false;
   std::set<std::string> resourceNames;
@@ -113,7 +113,7 @@ TEST_F(DemoCharacters, LoadWithTheirProfilesAndPictures) {
   EXPECT_EQ(groups.size(), 2u);
 }
 
-TEST_F(DemoCharacters, TheirScenesUseEveryCommand) {
+TEST_F(DemoCharactersTest, TheirScenesUseEveryCommand) {
   std::set<int> codes;
   bool top = false, bottom = false, loopBehindMessage = false;
   for (const tools::DemoCharacterSpec& spec : tools::DemoCharacters()) {
@@ -133,7 +133,7 @@ TEST_F(DemoCharacters, TheirScenesUseEveryCommand) {
   EXPECT_TRUE(top && bottom && loopBehindMessage);
 }
 
-TEST_F(DemoCharacters, SpeakEveryEventWithinTheBalloon) {
+TEST_F(DemoCharactersTest, SpeakEveryEventWithinTheBalloon) {
   // Every seat answers the character with the longest display name.
   GetCharacterSeatQueries() = {[](int32_t) { return int32_t{2}; }, [](int32_t) { return int32_t{2}; },
                                [](int32_t) { return int32_t{2}; }, [](int32_t) { return int32_t{2}; }};
@@ -171,10 +171,10 @@ TEST_F(DemoCharacters, SpeakEveryEventWithinTheBalloon) {
   EXPECT_EQ(faces, (std::set<int32_t>{0, 1, 2, 3}));
 }
 
-class DemoPictures : public DemoCharacters {
+class DemoPicturesTest : public DemoCharactersTest {
  protected:
   void SetUp() override {
-    DemoCharacters::SetUp();
+    DemoCharactersTest::SetUp();
     testing::UseDummyAudioDriver();
     platform::UseManualClock(1000);
     graphics_ = testing::StartTestGraphics();
@@ -191,7 +191,7 @@ class DemoPictures : public DemoCharacters {
     DeleteSoundPlayer();
     testing::StopTestGraphics();
     platform::UseSystemClock();
-    DemoCharacters::TearDown();
+    DemoCharactersTest::TearDown();
   }
 
   // One fixed step of the picture: update, draw, end of step, 30 ms.
@@ -207,7 +207,7 @@ class DemoPictures : public DemoCharacters {
   CharacterRegistry* installed_ = nullptr;
 };
 
-TEST_F(DemoPictures, EachPlaysToItsEndWithClicks) {
+TEST_F(DemoPicturesTest, EachPlaysToItsEndWithClicks) {
   for (int id = 0; id < installed_->Count(); ++id) {
     for (int n = 1; n <= installed_->GetPictureCount(id); ++n) {
       SCOPED_TRACE(installed_->Find(id)->PictureAt(n)->fileName);
@@ -231,7 +231,7 @@ TEST_F(DemoPictures, EachPlaysToItsEndWithClicks) {
   }
 }
 
-TEST_F(DemoPictures, AResetWhileAPictureWaitsRestartsIt) {
+TEST_F(DemoPicturesTest, AResetWhileAPictureWaitsRestartsIt) {
   const int32_t akane = 0;
   ASSERT_EQ(installed_->Find(akane)->data->profile.latinName, "Akane");
   for (int i = 0; i < 100 && installed_->Find(akane)->PictureScene(1)->openingTextRunning() != 0; ++i)
@@ -255,7 +255,7 @@ TEST_F(DemoPictures, AResetWhileAPictureWaitsRestartsIt) {
   EXPECT_EQ(installed_->IsPictureFinished(1, akane), 1);
 }
 
-TEST_F(DemoPictures, APictureWhoseFileNoLongerReadsIsFinishedAndSkipped) {
+TEST_F(DemoPicturesTest, APictureWhoseFileNoLongerReadsIsFinishedAndSkipped) {
   const int32_t akane = 0;
   const std::filesystem::path path = installed_->Find(akane)->PictureAt(2)->path;
   testing::WriteTestFile(path, {1, 2, 3});
@@ -270,7 +270,7 @@ TEST_F(DemoPictures, APictureWhoseFileNoLongerReadsIsFinishedAndSkipped) {
   EXPECT_EQ(installed_->IsPictureFinished(2, akane), 0);
 }
 
-TEST_F(DemoPictures, AFaceIsDrawnOnePixelAboveItsPlace) {
+TEST_F(DemoPicturesTest, AFaceIsDrawnOnePixelAboveItsPlace) {
   const int32_t akane = 0;
   platform::DrawDevice* device = graphics_->device;
   device->BeginScene();

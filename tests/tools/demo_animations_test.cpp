@@ -8,7 +8,7 @@
 namespace zeq::tools {
 namespace {
 
-TEST(DemoAnimations, EveryAnimationReadsBackAndCutsFromTheSheet) {
+TEST(DemoAnimationsTest, EveryAnimationReadsBackAndCutsFromTheSheet) {
   DemoDataSet data;
   AddDemoAnimations(data);
   const Bytes& png = data.baseArchive.at(kAnimationSheet);
@@ -49,7 +49,7 @@ TEST(DemoAnimations, EveryAnimationReadsBackAndCutsFromTheSheet) {
   }
 }
 
-TEST(DemoAnimations, CursorsPutTheArrowTipOnThePointer) {
+TEST(DemoAnimationsTest, CursorsPutTheArrowTipOnThePointer) {
   // Drawn at (x - 390, y - 290) around the centre (400, 300): a cel at (-10, -10) starts on
   // the pointer. The sheet's arrow tip is one pixel into its cel.
   for (const Pa8File& cursor : {MakePointerCursor(), MakeClickToContinueCursor()}) {

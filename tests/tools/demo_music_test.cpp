@@ -33,7 +33,7 @@ int Roughness(const std::vector<int16_t>& samples, int channel, size_t first, si
   return most;
 }
 
-TEST(DemoMusic, EveryTrackLoopsSeamlesslyAtItsExactLength) {
+TEST(DemoMusicTest, EveryTrackLoopsSeamlesslyAtItsExactLength) {
   const auto tracks = DemoTracks();
   ASSERT_EQ(tracks.size(), 4u);
   for (const DemoTrack& track : tracks) {

@@ -99,7 +99,7 @@ TEST_F(DemoScenesTest, EveryScreenSceneIsThereAndWellFormed) {
 
 // The texture cache keeps the first picture of a name, so no two files of the demo set, scene
 // or character, may hold different pictures under one name.
-TEST(DemoScenes, NoPictureNameIsSharedWithACharacterFile) {
+TEST(DemoSceneNamesTest, NoPictureNameIsSharedWithACharacterFile) {
   std::map<std::string, std::string> owner;
   const auto claim = [&](const std::vector<Pg8ResourceSource>& resources, const std::string& file) {
     for (const Pg8ResourceSource& resource : resources) {

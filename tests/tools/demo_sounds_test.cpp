@@ -12,7 +12,7 @@ namespace {
 
 // Every sound the game plays by name is in the demo data, is a WAV the player can decode, is
 // audible and short.
-TEST(DemoSounds, EverySoundTheGamePlaysIsThereAndAudible) {
+TEST(DemoSoundsTest, EverySoundTheGamePlaysIsThereAndAudible) {
   DemoDataSet data;
   AddDemoSoundEffects(data);
   const char* names[] = {"zeq_wav01.wav", "zeq_wav02.wav", "zeq_wav03.wav", "zeq_wav04.wav", "zeq_wav05.wav",

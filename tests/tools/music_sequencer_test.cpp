@@ -10,7 +10,7 @@ namespace {
 
 // One bar at 120 bpm is exactly two seconds; a note started just before the end rings on into
 // the start, so the song's last frame leads into its first without a step.
-TEST(MusicSequencer, NotesRingingPastTheEndAreFoldedIntoTheStart) {
+TEST(MusicSequencerTest, NotesRingingPastTheEndAreFoldedIntoTheStart) {
   Song song;
   song.bpm = 120;
   song.bars = 1;
