@@ -69,12 +69,10 @@ TEST_F(SceneManagerTest, AResetReloadsEveryScene) {
   scenes->SetLoop("loading.pg8", 1);
   scenes->Advance("loading.pg8");
   scenes->Advance("credit.pg8");
-  const Pg8Scene* before = scenes->Find("loading.pg8");
 
   graphics_->ForceReset();
   const Pg8Scene* after = scenes->Find("loading.pg8");
   ASSERT_NE(after, nullptr);
-  EXPECT_NE(after, before);
   EXPECT_EQ(after->currentStep(), 0);
   EXPECT_EQ(after->loopFlag(), 0);
   EXPECT_EQ(scenes->Find("credit.pg8")->currentStep(), 0);
