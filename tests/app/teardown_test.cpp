@@ -11,11 +11,14 @@
 #include "engine/model_cache.h"
 #include "engine/music_manager.h"
 #include "engine/quad_drawer.h"
+#include "engine/scene_manager.h"
 #include "engine/sound_player.h"
 #include "engine/sprite_animation.h"
 #include "engine/texture_cache.h"
+#include "mahjong/match_hooks.h"
 #include "mahjong/round_state.h"
 #include "table/action_menu.h"
+#include "table/character_registry.h"
 #include "table/confirm_dialog.h"
 #include "table/dice.h"
 #include "table/table.h"
@@ -37,10 +40,12 @@ void StartEverything() {
   GetActionMenu()->slide = 3;
   GetDice()->total = 7;
   GetTableCamera()->yaw = 30;
+  GetCharacterRegistry();
   GetRoundState().honba = 3;
   GetInputState()->Init(nullptr);
   GetInputState()->x = 123;
   GetGameOptions()->working[0] = 0;
+  GetSceneManager()->Start("missing.pg8");
   GetSpriteAnimationManager()->Load("missing.pa8");
   GetScrollOffset()->x = 7;
   GetConfirmDialog()->state = 1;
@@ -55,6 +60,10 @@ void ExpectTornDown() {
   const DeviceResourceHooks& hooks = GetDeviceResourceHooks();
   EXPECT_EQ(hooks.drawCursor, nullptr) << "the input state's cursor";
   EXPECT_EQ(hooks.releaseModels, nullptr) << "the model cache's reset hook";
+  EXPECT_EQ(hooks.unloadCharacters, nullptr) << "the character registry's reset hooks";
+  EXPECT_EQ(hooks.reloadCharacters, nullptr);
+  EXPECT_EQ(hooks.releaseScenes, nullptr) << "the scene manager's reset hooks";
+  EXPECT_EQ(hooks.reloadScenes, nullptr);
   EXPECT_EQ(GetOptionAppliers().setLights, nullptr) << "the graphics device's lights";
   EXPECT_EQ(GetOptionAppliers().setSoundEffectsEnabled, nullptr) << "the sound player's switch";
   EXPECT_EQ(GetOptionAppliers().setMusicEnabled, nullptr) << "the music manager's switch";
@@ -73,6 +82,7 @@ void ExpectFreshObjects() {
   EXPECT_EQ(GetInputState()->x, 0);
   EXPECT_EQ(GetGameOptions()->working, kDefaultOptionWords);
   EXPECT_EQ(GetSpriteAnimationManager()->Find("missing.pa8"), nullptr);
+  EXPECT_EQ(GetSceneManager()->Find("missing.pg8"), nullptr);
   EXPECT_EQ(GetScrollOffset()->x, 0);
   EXPECT_EQ(GetTextureCache()->EntryCount(), 0u);
   EXPECT_EQ(GetFontCache()->size(), 0u);
@@ -82,11 +92,13 @@ void ExpectFreshObjects() {
 
 TEST(TeardownTest, DeletesEverySingletonAndItsHooksAndTheyComeBackFresh) {
   if (testing::TestWindow() == nullptr) ZEQ_END_WITHOUT_DEVICE("no video driver");
+  MatchHooks* const silent = &GetMatchHooks();
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     StartEverything();
     DeleteSingletons();
     ExpectTornDown();
+    EXPECT_EQ(&GetMatchHooks(), silent) << "the character registry's match hooks";
     ExpectFreshObjects();
     DeleteSingletons();
   }
