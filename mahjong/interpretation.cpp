@@ -7,9 +7,11 @@ namespace zeq {
 
 namespace {
 
-// The sets of the interpretation the search is visiting: read by every test, built once.
+// The sets and the shape of the interpretation the search is visiting: read by every test,
+// worked out once.
 const Player* gVisited = nullptr;
 HandSets gVisitedSets;
+HandShape gVisitedShape = HandShape::kSets;
 
 HandSets CollectSets(const Player& p) {
   HandSets out;
@@ -34,18 +36,7 @@ HandSets CollectSets(const Player& p) {
   return out;
 }
 
-}  // namespace
-
-HandSets GatherSets(const Player& p) { return &p == gVisited ? gVisitedSets : CollectSets(p); }
-
-void BeginVisit(const Player& p) {
-  gVisitedSets = CollectSets(p);
-  gVisited = &p;
-}
-
-void EndVisit() { gVisited = nullptr; }
-
-static bool IsSevenPairsLayout(const Player& p) {
+bool IsSevenPairsLayout(const Player& p) {
   TileKind t[14];
   for (int k = 0; k < 4; ++k)
     for (int i = 0; i < 3; ++i) t[k * 3 + i] = SetTile(p, k, i);
@@ -58,10 +49,24 @@ static bool IsSevenPairsLayout(const Player& p) {
   return true;
 }
 
-HandShape ShapeOf(const Player& p) {
+HandShape ShapeOfLayout(const Player& p) {
   if (p.pair[0] == 0) return HandShape::kNoSets;
   return CountMelds(p) == 0 && IsSevenPairsLayout(p) ? HandShape::kSevenPairs : HandShape::kSets;
 }
+
+}  // namespace
+
+HandSets GatherSets(const Player& p) { return &p == gVisited ? gVisitedSets : CollectSets(p); }
+
+void BeginVisit(const Player& p) {
+  gVisitedSets = CollectSets(p);
+  gVisitedShape = ShapeOfLayout(p);
+  gVisited = &p;
+}
+
+void EndVisit() { gVisited = nullptr; }
+
+HandShape ShapeOf(const Player& p) { return &p == gVisited ? gVisitedShape : ShapeOfLayout(p); }
 
 TileKind WinningKind(const Player& p) {
   // While the marked white dragon stands for another kind, that kind is in its hand slot.

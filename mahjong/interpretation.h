@@ -52,7 +52,7 @@ inline TileKind SetTile(const Player& p, int k, int i) { return p.sets[static_ca
 // The melds in calling order, then the concealed sets k = 0 .. 3 - melds that hold a tile.
 HandSets GatherSets(const Player& p);
 // While the interpretation search visits a reading of `p` (nothing may change its decomposition
-// or melds until EndVisit), GatherSets answers from the sets collected here.
+// or melds until EndVisit), GatherSets and ShapeOf answer from what is worked out here.
 void BeginVisit(const Player& p);
 void EndVisit();
 HandShape ShapeOf(const Player& p);
