@@ -75,9 +75,15 @@ void AddHonourTriplets(const KindCounts& counts, SetReading& reading) {
 
 int Key(const CountedSet& s) { return (s.triplet ? 64 : 0) + s.first; }
 
+// At most four sets: an insertion sort (stable, like the order it replaces for distinct keys).
 void Canonicalise(SetReading& r) {
-  std::sort(r.sets.begin(), r.sets.begin() + r.count,
-            [](const CountedSet& a, const CountedSet& b) { return Key(a) < Key(b); });
+  for (int i = 1; i < r.count; ++i) {
+    const CountedSet s = r.sets[static_cast<size_t>(i)];
+    int j = i;
+    for (; j > 0 && Key(s) < Key(r.sets[static_cast<size_t>(j - 1)]); --j)
+      r.sets[static_cast<size_t>(j)] = r.sets[static_cast<size_t>(j - 1)];
+    r.sets[static_cast<size_t>(j)] = s;
+  }
 }
 
 // Greedy extraction over the whole hand, suit by suit (sets never cross suits, so the
