@@ -187,6 +187,33 @@ TEST_F(GraphicsDeviceTest, SetUpProjectionPlacesTheWorldOnScreen) {
   }
 }
 
+// The lights on a white surface, by the way it faces: the key light shines straight down, the
+// two dim fills come from opposite corners, and there is no ambient light.
+TEST_F(GraphicsDeviceTest, SetUpLightsShineFromAboveWithTwoDimFills) {
+  device_->SetTransform(platform::TransformKind::kWorld, platform::Mat4::Identity());
+  device_->SetTransform(platform::TransformKind::kView, platform::Mat4::Identity());
+  device_->SetMaterial(platform::Material{});
+  const auto greyFacing = [&](platform::Vec3 normal, uint32_t mode) {
+    graphics_->EnableLightsForMode(mode);
+    device_->Clear(platform::kClearTarget | platform::kClearDepth, 0xFF000000u, 1.0f);
+    device_->BeginScene();
+    device_->SetTexture(0, nullptr);
+    const platform::MeshVertex triangle[3] = {{-1, -1, 10, normal.x, normal.y, normal.z},
+                                              {-1, 1, 10, normal.x, normal.y, normal.z},
+                                              {1, -1, 10, normal.x, normal.y, normal.z}};
+    device_->DrawPrimitiveUP(platform::PrimitiveType::kTriangleList, 1, triangle);
+    device_->EndScene();
+    return testing::Red(device_->ReadTarget().At(390, 310));
+  };
+  const int keyOnly = greyFacing({0, 1, 0}, kLightingOneLight);
+  EXPECT_NEAR(keyOnly, 0.7 * 255, 3) << "facing up, under the key light";
+  // A fill from above at a slant adds to it; the other one is below the surface.
+  EXPECT_NEAR(greyFacing({0, 1, 0}, kLightingThreeLights), (0.7 + 0.15 / std::sqrt(3.0)) * 255, 3);
+  // Facing down only the fill from below reaches the surface.
+  EXPECT_EQ(greyFacing({0, -1, 0}, kLightingOneLight), 0) << "no ambient light";
+  EXPECT_NEAR(greyFacing({0, -1, 0}, kLightingThreeLights), 0.15 / std::sqrt(3.0) * 255, 3);
+}
+
 TEST_F(GraphicsDeviceTest, LightingModesEnableTheirLightsAndOptionsFollow) {
   struct Case {
     uint32_t mode;
