@@ -103,16 +103,15 @@ int IsFuriten(Player& p) {
     return 0;
   }
 
-  const uint64_t waits = Waits(p);
-  for (int i = 0; i < kTileKindCount; ++i) {
-    const TileKind wait = kTileKindOrder[i];
-    if (!(waits >> i & 1)) continue;
-    if (RiverHolds(p, wait)) return 1;
-    for (const TileKind k : latest) {
-      if (k && k == wait) return 1;
-    }
-  }
-  return 0;
+  // Furiten when a wait lies in the player's river or is one of the latest discards.
+  const auto bit = [](TileCode t) {
+    const int i = KindOrderIndex(t);
+    return t != 0 && i >= 0 ? uint64_t{1} << i : 0;
+  };
+  uint64_t seen = 0;
+  for (const TileCode t : p.river) seen |= bit(t);
+  for (const TileKind k : latest) seen |= bit(k);
+  return (Waits(p) & seen) != 0 ? 1 : 0;
 }
 
 int CanDeclareRiichi(Player& p) {
