@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "mahjong/calls.h"
 #include "mahjong/hand_helpers.h"
 #include "mahjong/rule_options.h"
@@ -204,15 +206,30 @@ TEST_F(DrawDiscardTest, SwapCallRuleRefusesTheCalledKindsUntilTheNextDraw) {
 }
 
 TEST_F(DrawDiscardTest, RiichiDeclarationDiscards) {
+  // The computer discards the kind most often among its candidates, on a tie the earlier kind
+  // (East before South before the white dragon) whatever order the candidates came in, and
+  // without candidates its last tile.
+  struct Case {
+    std::vector<const char*> candidates;
+    const char* discard;
+  };
+  const Case cases[] = {
+      {{"5z", "1z", "5z"}, "5z"},
+      {{"5z", "1z", "1z", "5z"}, "1z"},
+      {{"5z", "2z", "1z"}, "1z"},
+      {{"2z", "5z", "2z", "5z"}, "2z"},
+      {{}, "5z"},
+  };
   Player& cpu = players[1];
-  SetHand(cpu, "123m 456p 789s 11z 22z 5z");
-  // Candidates: the white dragon twice, East once; the white dragon goes.
-  cpu.riichiDiscards[0] = Tile("5z");
-  cpu.riichiDiscards[1] = Tile("1z");
-  cpu.riichiDiscards[2] = Tile("5z");
-  ASSERT_EQ(DiscardForRiichi(cpu), 1);
-  EXPECT_EQ(cpu.river[0], Tile("5z") | kTileShown | kTileSideways | kTileRiichiDiscard);
-  EXPECT_EQ(cpu.oneShot, 1);
+  for (const Case& c : cases) {
+    SetHand(cpu, "123m 456p 789s 11z 22z 5z");
+    cpu.river = {};
+    cpu.riichiDiscards = {};
+    for (size_t i = 0; i < c.candidates.size(); ++i) cpu.riichiDiscards[i] = Tile(c.candidates[i]);
+    ASSERT_EQ(DiscardForRiichi(cpu), 1);
+    EXPECT_EQ(cpu.river[0], Tile(c.discard) | kTileShown | kTileSideways | kTileRiichiDiscard) << c.discard;
+    EXPECT_EQ(cpu.oneShot, 1);
+  }
 
   Player& human = players[0];
   SetHand(human, "123m 456p 789s 11z 22z 5z");

@@ -122,6 +122,7 @@ struct FuCase {
   int fu;
   int han;
   int seat = 1;  // record: 1 South, 0 the dealer
+  bool riichi = false;
 
   friend void PrintTo(const FuCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -131,6 +132,7 @@ class FuTest : public WinTest, public ::testing::WithParamInterface<FuCase> {};
 TEST_P(FuTest, CountsTheFu) {
   const FuCase& c = GetParam();
   Player& p = players[static_cast<size_t>(c.seat)];
+  p.riichi = c.riichi;
   CallAll(p, c.melds);
   if (c.discard)
     Ron(p, c.concealed, c.discard);
@@ -160,6 +162,18 @@ const FuCase kFuCases[] = {
     {"discard completing a triplet", "", "22m555z456s789s77s", "2m", 40, 1},
     // Concealed kan of honours 32 + 20 (tsumo 22) -> 60: self-draw 1 han, value honours 1.
     {"concealed kan of dragons", "a5555z", "123m456p789s11s", nullptr, 60, 2},
+    // A self-drawn tile completes a concealed triplet: 20 + 2 + 8 (111m) + 4 (444p) = 34 -> 40.
+    {"triplet completed by self-draw", "", "11m444p456s789s77s1m", nullptr, 40, 1},
+    // Riichi ron: 30 + the wait's 2 = 32 -> 40 on an edge or closed wait. The two-sided waits
+    // sit in hands kept from pinfu at exactly 40 (999s 8, the dragon pair 2), so that a wait
+    // wrongly counted as an edge lifts them to 50.
+    {"edge wait on the 3", "", "12m456m789p234s55s", "3m", 40, 1, 1, true},
+    {"edge wait on the 7", "", "89m456m789p234s55s", "7m", 40, 1, 1, true},
+    {"closed wait", "", "13m456m789p234s55s", "2m", 40, 1, 1, true},
+    {"two-sided wait on the 4", "", "23m456m789p999s55z", "4m", 40, 1, 1, true},
+    {"two-sided wait on the 6", "", "78m456m789p999s55z", "6m", 40, 1, 1, true},
+    {"two-sided wait on the 1", "", "23m456m789p999s55z", "1m", 40, 1, 1, true},
+    {"two-sided wait on the 9", "", "78m456m789p999s55z", "9m", 40, 1, 1, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hands, FuTest, ::testing::ValuesIn(kFuCases));

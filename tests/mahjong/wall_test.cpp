@@ -46,6 +46,8 @@ TEST_F(WallTest, EveryShuffleIsAPermutationWithTheDeadWallLaidOut) {
     round.visibleCounts[5] = 3;
     round.callsThisHand = 2;
     round.kanCount = 2;
+    round.extraDoraCount = 3;
+    round.discarder = &players[2];
     ShuffleWallForNewHand();
 
     std::map<TileKind, int> kinds;
@@ -81,6 +83,8 @@ TEST_F(WallTest, EveryShuffleIsAPermutationWithTheDeadWallLaidOut) {
     EXPECT_EQ(round.liveWallPosition, 52);
     EXPECT_EQ(round.liveTilesLeft, 70);
     EXPECT_EQ(round.kanCount, 0);
+    EXPECT_EQ(round.extraDoraCount, 0);
+    EXPECT_EQ(round.discarder, nullptr);
     EXPECT_EQ(round.callsThisHand, 0);
     EXPECT_EQ(round.visibleCounts[5], 0);
     std::map<TileKind, int> winds;

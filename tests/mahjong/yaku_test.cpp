@@ -76,6 +76,8 @@ const WinCase kYakuCases[] = {
      0x100},
     {"three identical runs, option off", "", "222333444m567p7s", "7s", kYakuThreeIdenticalRuns, 0},
     {"three identical runs", "c234m", "223344m567p7s", "7s", kYakuThreeIdenticalRuns, 1, 4, 0x200},
+    {"three identical runs after the odd one", "c123m c456m c456m", "456m7s", "7s", kYakuThreeIdenticalRuns,
+     1, 4, 0x200},
     {"two double runs", "", "112233m445566p7s", "7s", kYakuTwoDoubleRuns, 3},
     {"two double runs clear seven pairs", "", "112233m445566p7s", "7s", kYakuSevenPairs, 0},
     {"half flush", "", "123m456m999m111z2z", "2z", kYakuHalfFlush, 3},

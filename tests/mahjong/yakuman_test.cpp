@@ -56,6 +56,8 @@ const WinCase kYakumanCases[] = {
     {"nine gates", "", "1112345678999m", "5m", kYakumanNineGates, 1},
     {"nine gates in bamboo", "", "1112345678999s", "5s", kYakumanNineGates, 1},
     {"pure nine gates", "", "1112345678999m", "5m", kYakumanPureNineGates, 2, 4, 0, 0x80000},
+    {"pure nine gates on the 1", "", "1112345678999m", "1m", kYakumanPureNineGates, 2, 4, 0, 0x80000},
+    {"pure nine gates on the 9", "", "1112345678999m", "9m", kYakumanPureNineGates, 2, 4, 0, 0x80000},
     {"pure nine gates clears nine gates", "", "1112345678999m", "5m", kYakumanNineGates, 0, 4, 0, 0x80000},
     {"nine gates, not pure", "", "1112345567899m", "9m", kYakumanPureNineGates, 0, 4, 0, 0x80000},
     {"earthly hand", "", "123m456m789p234s55s", nullptr, kYakumanEarthlyHand, 1, 4, 0, 0, true},
