@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/lookup_misses.h"
 #include "engine/lzss.h"
 #include "platform/byte_reader.h"
 #include "platform/files.h"
@@ -102,13 +103,17 @@ std::optional<std::vector<uint8_t>> Archive::LoadFile(std::string_view name) {
   const std::string_view bare = platform::BareFileName(name);
   if (bare.empty()) return std::nullopt;
   if (auto loose = platform::ReadWholeFile(std::filesystem::path(std::string(bare)))) return loose;
-  return LoadFromArchives(name);
+  auto packed = LoadFromArchives(name);
+  if (!packed) ReportLookupMiss(LookupKind::kArchiveFile, name);
+  return packed;
 }
 
 std::optional<std::vector<uint8_t>> Archive::LoadFromPath(const std::filesystem::path& path) {
   if (path.empty()) return std::nullopt;
   if (auto loose = platform::ReadWholeFile(path)) return loose;
-  return LoadFromArchives(path.string());
+  auto packed = LoadFromArchives(path.string());
+  if (!packed) ReportLookupMiss(LookupKind::kArchiveFile, path.string());
+  return packed;
 }
 
 std::optional<std::vector<uint8_t>> Archive::LoadFromArchives(std::string_view name) {

@@ -7,6 +7,7 @@
 #include "engine/archive.h"
 #include "engine/game_options.h"
 #include "engine/graphics_device.h"
+#include "engine/lookup_misses.h"
 #include "platform/byte_reader.h"
 #include "platform/files.h"
 #include "platform/image.h"
@@ -101,11 +102,15 @@ TextureEntry* TextureCache::Use(std::string_view name) {
   if (key.empty()) return nullptr;
   TextureEntry* entry = Find(key);
   if (entry == nullptr) {
-    if (missing_.count(key) != 0) return nullptr;
+    if (missing_.count(key) != 0) {
+      ReportLookupMiss(LookupKind::kTexture, key);
+      return nullptr;
+    }
     LoadFromArchive(key, 0);
     entry = Find(key);
     if (entry == nullptr) {
       missing_.emplace(key);
+      ReportLookupMiss(LookupKind::kTexture, key);
       return nullptr;
     }
   }

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/archive.h"
 #include "engine/game_options.h"
 #include "engine/graphics_device.h"
+#include "engine/lookup_misses.h"
 #include "platform/image.h"
 #include "tests/support/headless_device.h"
 #include "tests/support/temp_folder.h"
@@ -89,6 +92,27 @@ TEST_F(TextureCacheTest, AMissingPictureIsLookedUpOnceUntilThePurge) {
   EXPECT_EQ(cache_->Use("late.png"), nullptr);
   cache_->Purge(0);
   EXPECT_NE(cache_->Use("late.png"), nullptr);
+}
+
+// The observer hears of a name found nowhere from the archive and from the cache, each time it
+// is asked for; of a damaged picture only from the cache; of a found picture nothing.
+TEST_F(TextureCacheTest, LookupMissesAreReportedToTheObserver) {
+  std::vector<uint8_t> png = MarkerPng(4, 4);
+  WriteTestFile(folder_ / "good.png", png);
+  png.resize(png.size() / 2);
+  WriteTestFile(folder_ / "half.png", png);
+  std::vector<std::string> misses;
+  SetLookupMissObserver([&misses](LookupKind kind, std::string_view name) {
+    misses.push_back((kind == LookupKind::kTexture ? "texture " : "file ") + std::string(name));
+  });
+  EXPECT_NE(cache_->Use("good.png"), nullptr);
+  EXPECT_EQ(cache_->Use("gone.png"), nullptr);
+  EXPECT_EQ(cache_->Use("gone.png"), nullptr);
+  EXPECT_EQ(cache_->Use("half.png"), nullptr);
+  SetLookupMissObserver({});
+  EXPECT_EQ(cache_->Use("gone.png"), nullptr);
+  EXPECT_EQ(misses, (std::vector<std::string>{"file gone.png", "texture gone.png", "texture gone.png",
+                                              "texture half.png"}));
 }
 
 TEST_F(TextureCacheTest, DamagedPicturesLeaveNothingBehind) {
