@@ -5,12 +5,14 @@
 #include "table/hand_tile_pick.h"
 #include "table/name_texture.h"
 #include "table/speech_balloon.h"
+#include "table/standings.h"
+#include "table/win_display_frames.h"
 
 namespace zeq {
 namespace {
 
 MatchTableServices gServices;
-MatchTableFrames gFrames;
+MatchFramesWithResults gFrames;
 CharacterTableArt gArt;
 MatchTableHooks gHooks;
 
@@ -36,6 +38,8 @@ void MatchTableServices::HideDice() {
 void MatchTableServices::ReleaseDice() { DeleteDice(); }
 
 void MatchTableServices::BuildNameTexture() { zeq::BuildNameTexture(); }
+
+void MatchTableServices::UpdateStandingsTexts() { zeq::UpdateStandingsTexts(); }
 
 void MatchTableHooks::RenderSpeechBalloon(const Player& player) { zeq::RenderSpeechBalloon(player); }
 

@@ -19,6 +19,7 @@ class MatchTableServices : public TableServices {
   void HideDice() override;
   void ReleaseDice() override;
   void BuildNameTexture() override;
+  void UpdateStandingsTexts() override;
 };
 
 class MatchTableHooks : public CharacterMatchHooks {

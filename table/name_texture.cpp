@@ -16,7 +16,7 @@ TextSurface& NameSurface() { return GetGraphicsDevice()->textSurfaces[4]; }
 
 }  // namespace
 
-std::string NameForRow(std::string_view name, int rowWidth) {
+std::string NameForRow(std::string_view name, int rowWidth, int pixelHeight) {
   TextSurface& surface = NameSurface();
   std::string row;
   int penX = TextSurface::kLeftMargin;
@@ -27,7 +27,7 @@ std::string NameForRow(std::string_view name, int rowWidth) {
       ++at;
       continue;
     }
-    penX += surface.GlyphAdvance(platform::Cp932CodeAt(name, at, length), kNamePixels).advance;
+    penX += surface.GlyphAdvance(platform::Cp932CodeAt(name, at, length), pixelHeight).advance;
     if (penX > rowWidth) break;
     row.append(name.substr(at, static_cast<size_t>(length)));
     at += static_cast<size_t>(length);

@@ -70,17 +70,19 @@ void DrawRulesFrame() {
   });
 }
 
+void DrawFadeInScene(const TableHudState& hud) {
+  UpdateTableCamera();
+  GetModelCache()->Get(kTableModel)->model->Draw({0, 0, 0});
+  DrawCentrePanel(100, hud);
+  DrawScorePanels(100, hud);
+  // The fade covers the panels too: nothing drawn so far may hide it by depth.
+  GetDrawDevice()->Clear(platform::kClearDepth, 0, 1.0f);
+  DrawFade(hud.fadeLevel);
+}
+
 void DrawFadeInFrame() {
   const TableHudState hud = ReadTableHudState(*GetTable());
-  DrawWholeFrame([&] {
-    UpdateTableCamera();
-    GetModelCache()->Get(kTableModel)->model->Draw({0, 0, 0});
-    DrawCentrePanel(100, hud);
-    DrawScorePanels(100, hud);
-    // The fade covers the panels too: nothing drawn so far may hide it by depth.
-    GetDrawDevice()->Clear(platform::kClearDepth, 0, 1.0f);
-    DrawFade(hud.fadeLevel);
-  });
+  DrawWholeFrame([&] { DrawFadeInScene(hud); });
 }
 
 void DrawAbortiveFrame() {

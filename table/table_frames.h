@@ -27,6 +27,8 @@ void DrawTableFadeFrame();
 void DrawRulesFrame();
 // The table model and the panels under the fade, before the first deal.
 void DrawFadeInFrame();
+// Its content, which the win's fade-out frame draws too.
+void DrawFadeInScene(const TableHudState& hud);
 // The abortive-draw notice on black, without the table.
 void DrawAbortiveFrame();
 // The table under the fade with the exhaustive-draw notice.
