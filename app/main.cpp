@@ -1,6 +1,3 @@
-#include <cstdio>
+#include "app/program.h"
 
-int main() {
-  std::puts("ZEQ: the game is not playable yet; the data set and the test suites are built.");
-  return 0;
-}
+int main() { return zeq::RunProgram(); }

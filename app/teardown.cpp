@@ -1,5 +1,10 @@
 #include "app/teardown.h"
 
+#include "app/app_state.h"
+#include "app/character_select.h"
+#include "app/gallery_screen.h"
+#include "app/showcase_screen.h"
+#include "app/title_menu.h"
 #include "engine/archive.h"
 #include "engine/font_cache.h"
 #include "engine/game_options.h"
@@ -38,8 +43,11 @@ void DeleteSingletons() {
   DeleteSceneManager();
   DeleteSpriteAnimationManager();
   DeleteScrollOffset();
-  // The gallery, reward screen, character select, screen machine and title menu take their
-  // places here.
+  DeleteGalleryScreen();
+  DeleteShowcaseScreen();
+  DeleteCharacterSelect();
+  DeleteAppState();
+  DeleteTitleMenu();
   DeleteConfirmDialog();
   DeleteTextureCache();
   DeleteGraphicsDevice();

@@ -198,6 +198,10 @@ void DrawDevice::MakeCurrent() {
   stateDirty_ = true;
 }
 
+bool DrawDevice::IsCurrent() const {
+  return SDL_GL_GetCurrentContext() == static_cast<SDL_GLContext>(context_);
+}
+
 void DrawDevice::ReleaseCurrent() {
   SDL_GL_MakeCurrent(window_->Native(), nullptr);
   // SDL keeps per-thread state (the current context, the error text) that it frees itself only

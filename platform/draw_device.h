@@ -95,6 +95,8 @@ class DrawDevice {
   // second thread can draw (one thread at a time).
   void MakeCurrent();
   void ReleaseCurrent();
+  // Whether the calling thread has this device's context current.
+  bool IsCurrent() const;
 
   const DeviceCaps& Caps() const { return caps_; }
   void OverrideCaps(const DeviceCaps& caps) { caps_ = caps; }

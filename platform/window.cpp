@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/image.h"
+
 namespace zeq::platform {
 
 namespace {
@@ -72,6 +74,17 @@ bool Window::SetFullScreen(bool fullScreen) {
 }
 
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+void Window::SetIcon(const Image& icon) {
+  if (icon.width <= 0 || icon.height <= 0) return;
+  // Pixels are 0xAARRGGBB words, which SDL's ARGB8888 format reads as they are.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.pixels.data()), icon.width, icon.height,
+                                         32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return;
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
 
 void Window::GetSize(int* width, int* height) const { SDL_GetWindowSize(window_, width, height); }
 

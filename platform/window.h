@@ -11,6 +11,8 @@ struct SDL_Window;
 
 namespace zeq::platform {
 
+struct Image;
+
 constexpr int kClientWidth = 800;
 constexpr int kClientHeight = 600;
 
@@ -40,6 +42,7 @@ class Window {
   bool SetFullScreen(bool fullScreen);
   bool IsFullScreen() const { return fullScreen_; }
   void SetTitle(const std::string& title);
+  void SetIcon(const Image& icon);
 
   // The window's size in window pixels (the units mouse events come in).
   void GetSize(int* width, int* height) const;

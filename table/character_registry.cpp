@@ -73,13 +73,21 @@ CharacterRegistry::CharacterRegistry() = default;
 
 CharacterRegistry::~CharacterRegistry() = default;
 
-int CharacterRegistry::ScanCharacterFolders() {
+int CharacterRegistry::ScanCharacterFolders(
+    const std::function<void(const std::function<void()>& load)>& guard) {
   for (const platform::FolderEntry& entry : platform::ListFolder(platform::ProgramFolder())) {
     if (!entry.isFolder) continue;
-    auto character = std::make_unique<Character>();
-    if (character->LoadFolder(entry.name) == 0) continue;
-    const std::string key = CharacterKey(entry.name, character->data->profile.latinName);
-    Insert(key, std::move(character));
+    const auto load = [&] {
+      auto character = std::make_unique<Character>();
+      if (character->LoadFolder(entry.name) == 0) return;
+      const std::string key = CharacterKey(entry.name, character->data->profile.latinName);
+      Insert(key, std::move(character));
+    };
+    if (guard) {
+      guard(load);
+    } else {
+      load();
+    }
   }
   return Count();
 }

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -46,8 +47,10 @@ class CharacterRegistry {
   CharacterRegistry& operator=(const CharacterRegistry&) = delete;
 
   // Every folder of the program's folder that holds a character file that reads, in byte order
-  // of the folder names; the first folder with a key wins. The number of characters.
-  int ScanCharacterFolders();
+  // of the folder names; the first folder with a key wins. The number of characters. `guard`,
+  // when given, runs each character's load and insertion (a thread drawing meanwhile takes the
+  // same lock between characters, never during one).
+  int ScanCharacterFolders(const std::function<void(const std::function<void()>& load)>& guard = {});
   // Inserts a loaded character under its key with the next id; false (and the character is
   // dropped) when the key is taken.
   bool Insert(const std::string& key, std::unique_ptr<Character> character);
