@@ -310,13 +310,13 @@ GroupView SuitGroupView(const KindCounts& counts, int suit, bool withOneMore) {
     key = 5 * key + (n > 4 ? 4 : n);
   }
   const bool inTable = !over;
-  SuitCounts c = SuitOfCounts(counts, suit);
   if (inTable && v.tiles <= kMaxTableTiles) {
     const uint16_t bits = table[key];
     v.ok = IsWholeCount(v.tiles, bits & kSplitsIntoSets, bits & kSplitsWithPair);
     v.runsFirstEmpties = bits & kRunsFirstEmpties;
     v.tripletsFirstEmpties = bits & kTripletsFirstEmpties;
   } else {
+    SuitCounts c = SuitOfCounts(counts, suit);
     v.ok = IsSuitWholeDirectly(c, v.tiles);
     v.runsFirstEmpties = SuitEmptiesGreedily(c, true);
     v.tripletsFirstEmpties = SuitEmptiesGreedily(c, false);
@@ -331,6 +331,7 @@ GroupView SuitGroupView(const KindCounts& counts, int suit, bool withOneMore) {
     return v;
   }
   const uint16_t need = grown % 3 == 0 ? kSplitsIntoSets : kSplitsWithPair;
+  SuitCounts c = SuitOfCounts(counts, suit);
   for (int f = 0; f < 9; ++f) {
     bool whole;
     if (inTable && grown <= kMaxTableTiles && c[f] < 4) {
