@@ -235,49 +235,55 @@ void Seat(Table& players, const std::array<TileCode, kHandSlots>& tiles, TileCod
   p.winningTile = win;
 }
 
-// Every complete hand of one number suit, concealed, won by tsumo of each kind it holds and
-// by ron on each, for South in an East round with everybody's first discard made.
+// Every complete hand of one number suit, concealed, won by tsumo of each kind it holds or by
+// ron on each, for South in an East round with everybody's first discard made.
+struct OneSuitCase {
+  TileCode suit;
+  bool ron;
+};
+
 class OneSuitDifferentialTest : public WinEvaluationDifferentialTest,
-                                public ::testing::WithParamInterface<TileCode> {};
+                                public ::testing::WithParamInterface<OneSuitCase> {};
 
 TEST_P(OneSuitDifferentialTest, EveryCompleteHand) {
   GetGameOptions()->working = kDefaultOptionWords;
+  const TileCode suit = GetParam().suit;
+  const bool ron = GetParam().ron;
   int hands = 0;
-  {
-    const TileCode suit = GetParam();
-    ForEachFourteenOfOneSuit([&](const std::array<int, 9>& c) {
-      std::array<TileCode, kHandSlots> tiles{};
-      size_t n = 0;
-      for (size_t f = 0; f < 9; ++f)
-        for (int k = 0; k < c[f]; ++k) tiles[n++] = suit | static_cast<TileCode>(f);
-      KindCounts counts{};
-      for (size_t f = 0; f < 9; ++f)
-        counts[static_cast<size_t>(KindOrderIndex(suit)) + f] = static_cast<uint8_t>(c[f]);
-      const bool complete = reference::HasStandardReading(counts) || reference::IsSevenPairsCounts(counts);
-      if (!complete) return;
-      ++hands;
-      for (size_t f = 0; f < 9; ++f) {
-        if (c[f] == 0) continue;
-        for (bool ron : {false, true}) {
-          const auto set = [&](Table& players) {
-            Seat(players, tiles, suit | static_cast<TileCode>(f), ron);
-          };
-          const std::string what = "hand " + std::to_string(hands) +
-                                   (ron ? " ron on face " : " tsumo of face ") + std::to_string(f + 1);
-          ASSERT_TRUE(Agree(set, reference::EvaluateWin, EvaluateWin, 1, true, what));
-        }
-      }
-    });
-  }
+  ForEachFourteenOfOneSuit([&](const std::array<int, 9>& c) {
+    if (HasFatalFailure()) return;
+    std::array<TileCode, kHandSlots> tiles{};
+    size_t n = 0;
+    for (size_t f = 0; f < 9; ++f)
+      for (int k = 0; k < c[f]; ++k) tiles[n++] = suit | static_cast<TileCode>(f);
+    KindCounts counts{};
+    for (size_t f = 0; f < 9; ++f)
+      counts[static_cast<size_t>(KindOrderIndex(suit)) + f] = static_cast<uint8_t>(c[f]);
+    if (!reference::HasStandardReading(counts) && !reference::IsSevenPairsCounts(counts)) return;
+    ++hands;
+    for (size_t f = 0; f < 9; ++f) {
+      if (c[f] == 0) continue;
+      const auto set = [&](Table& players) { Seat(players, tiles, suit | static_cast<TileCode>(f), ron); };
+      const std::string what = "hand " + std::to_string(hands) + (ron ? " ron on face " : " tsumo of face ") +
+                               std::to_string(f + 1);
+      ASSERT_TRUE(Agree(set, reference::EvaluateWin, EvaluateWin, 1, true, what));
+    }
+  });
   EXPECT_GT(hands, 10000);
 }
 
+// Six cases, so that they run side by side.
 INSTANTIATE_TEST_SUITE_P(NumberSuits, OneSuitDifferentialTest,
-                         ::testing::Values(kSuitCharacters, kSuitCircles, kSuitBamboo),
-                         [](const ::testing::TestParamInfo<TileCode>& param) {
-                           return param.param == kSuitCharacters ? "characters"
-                                  : param.param == kSuitCircles  ? "circles"
-                                                                 : "bamboo";
+                         ::testing::Values(OneSuitCase{kSuitCharacters, false},
+                                           OneSuitCase{kSuitCharacters, true},
+                                           OneSuitCase{kSuitCircles, false}, OneSuitCase{kSuitCircles, true},
+                                           OneSuitCase{kSuitBamboo, false}, OneSuitCase{kSuitBamboo, true}),
+                         [](const ::testing::TestParamInfo<OneSuitCase>& param) {
+                           const TileCode suit = param.param.suit;
+                           return std::string(suit == kSuitCharacters ? "characters"
+                                              : suit == kSuitCircles  ? "circles"
+                                                                      : "bamboo") +
+                                  (param.param.ron ? "_ron" : "_tsumo");
                          });
 
 }  // namespace
