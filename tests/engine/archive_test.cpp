@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 
 #include "platform/files.h"
+#include "tests/support/resident_memory.h"
 #include "tests/support/temp_folder.h"
 #include "tools/archive_writer.h"
 
 namespace zeq {
 namespace {
 
+using testing::PeakResidentMegabytes;
 using testing::TempFolder;
 using testing::TestBytes;
 using testing::WriteTestFile;
@@ -41,6 +43,7 @@ TEST_F(ArchiveTest, LookupOrder) {
                                   {"base.txt", TestBytes("only in base")},
                                   {"Loose.txt", TestBytes("packed")},
                                   {"MixedCase.PNG", TestBytes("mixed")},
+                                  {"AtoZ.txt", TestBytes("a to z")},
                                   {"music/title.ogg", TestBytes("aliased"), true}});
   WriteArchive(
       kUpdateArchiveName,
@@ -58,6 +61,7 @@ TEST_F(ArchiveTest, LookupOrder) {
       {"empty.txt", ""},             // an empty loose file is a file
       {"mixedcase.png", "mixed"},    // ASCII letters match in either case
       {"MIXEDCASE.png", "mixed"},
+      {"aTOz.TXT", "a to z"},         // ... the first and last letters too
       {"title.ogg", "aliased"},       // stored only as "title.ogg.pr3"
       {"bgm\\TITLE.OGG", "aliased"},  // ... also with a folder in front
       {"dup.bin", "first"},           // the first of equal names in directory order
@@ -134,6 +138,9 @@ TEST_F(ArchiveTest, DamagedArchivesGiveNothing) {
       {"packed size past the end", [](auto& b) { PutU32(b, kRecordOffset + 20, 0x7FFFFFFFu); }},
       {"unpacked size beyond the stream", [](auto& b) { PutU32(b, kRecordOffset + 16, 0xFFFFFFFFu); }},
   };
+  // Sizes past the file are refused before anything is allocated for them: a packed size of
+  // 2 GB read first would take 2 GB.
+  const long before = PeakResidentMegabytes();
   for (const auto& c : cases) {
     auto bytes = good;
     c.damage(bytes);
@@ -141,6 +148,7 @@ TEST_F(ArchiveTest, DamagedArchivesGiveNothing) {
     DeleteArchive();
     EXPECT_FALSE(Load("a.bin")) << c.what;
   }
+  EXPECT_LT(PeakResidentMegabytes() - before, 16);
   // A name that fills all 260 bytes without a NUL is compared within them.
   auto bytes = good;
   std::fill(bytes.begin() + kArchiveHeaderSize, bytes.begin() + kArchiveHeaderSize + 260, 'n');

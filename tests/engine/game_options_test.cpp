@@ -75,15 +75,25 @@ TEST_F(GameOptionsApplyTest, SetFromSaveWithRecordFillsBothCopies) {
   EXPECT_EQ(gRecorded.effects, 0);
 }
 
-TEST_F(GameOptionsApplyTest, CancelRestoresCommittedMusic) {
+TEST_F(GameOptionsApplyTest, CancelReturnsToTheWordsAsTheyWereAtBeginEdit) {
   GameOptions options;
   options.SetFromSave(nullptr);
+  // Changed before the screen opens (music off): that is what a cancel keeps.
+  options.working[0] &= ~kOptionMusic;
+  options.working[3] ^= 0x10;
+  const auto atBegin = options.working;
+  options.currentTab = 3;
+  options.fadePercent = 70;
   options.BeginEdit();
   EXPECT_EQ(options.screenState, 1);
-  options.working[0] &= ~kOptionMusic;
+  EXPECT_EQ(options.currentTab, 1);
+  EXPECT_EQ(options.fadePercent, 0);
+  options.working[0] |= kOptionMusic;
+  options.working[1] ^= 0xF;
   options.RevertAndApply();
-  EXPECT_TRUE(options.IsSet(kOptionMusic));
-  EXPECT_EQ(gRecorded.music, 1);
+  EXPECT_EQ(options.working, atBegin);
+  EXPECT_FALSE(options.IsSet(kOptionMusic));
+  EXPECT_EQ(gRecorded.music, 0);
 }
 
 TEST_F(GameOptionsApplyTest, UnknownLightingFieldLeavesLights) {

@@ -26,6 +26,17 @@ TEST(DecodeLzssTest, HandMadeStreams) {
   Bytes fillRingEnd = {0xFF, 'A', 'B', 'C', 'D', 'E', 'F', 'G',  'H', 0xFF, 'I',
                        'J',  'K', 'L', 'M', 'N', 'O', 'P', 0x03, 'Q', 'R'};
   fillRingEnd.insert(fillRingEnd.end(), {0xFE, 0xF1});  // then a reference to 4094, length 4
+  // 4104 literals, then a reference to the position about to be written (4086), which other
+  // encoders write for a match a whole ring back: it copies the literals 8..25.
+  Bytes wholeRingBack, wholeRingBackOut;
+  for (int i = 0; i < 4104; ++i) {
+    if (i % 8 == 0) wholeRingBack.push_back(0xFF);
+    wholeRingBack.push_back(static_cast<uint8_t>(i % 251 + 1));
+    wholeRingBackOut.push_back(static_cast<uint8_t>(i % 251 + 1));
+  }
+  wholeRingBack.insert(wholeRingBack.end(), {0x00, 0xF6, 0xFF});
+  wholeRingBackOut.insert(wholeRingBackOut.end(), wholeRingBackOut.begin() + 8,
+                          wholeRingBackOut.begin() + 26);
   const struct {
     const char* what;
     Bytes packed;
@@ -41,6 +52,7 @@ TEST(DecodeLzssTest, HandMadeStreams) {
       // A reference just behind the write position overlaps the bytes it produces.
       {"overlapping reference", {0x01, 'a', 0xEE, 0xFF}, 19, Bytes(19, 'a')},
       {"reference across the ring end", fillRingEnd, 22, Text("ABCDEFGHIJKLMNOPQRQRQR")},
+      {"reference a whole ring back", wholeRingBack, 4122, wholeRingBackOut},
       {"stream cut inside a reference", {0x01, 'x', 0x05}, 4, Bytes{'x', 0, 0, 0}},
       {"stream cut before a literal", {0x03, 'x'}, 2, Bytes{'x', 0}},
       {"flag byte without items", {0xFF}, 0, Bytes{}},

@@ -24,11 +24,28 @@ std::vector<int16_t> Mix(AudioMixer& mixer, size_t frames) {
   return out;
 }
 
+// The WAV with a chunk of `length` bytes (and its pad byte when odd) between "fmt " and "data".
+std::vector<uint8_t> WithChunkBeforeData(std::vector<uint8_t> wav, uint32_t length) {
+  constexpr size_t kDataChunk = 36;  // after "RIFF", its length, "WAVE" and a 16-byte "fmt "
+  std::vector<uint8_t> chunk = {'L', 'I', 'S', 'T'};
+  for (int i = 0; i < 4; ++i) chunk.push_back(static_cast<uint8_t>(length >> (8 * i)));
+  chunk.resize(chunk.size() + length + (length & 1), 'x');
+  wav.insert(wav.begin() + kDataChunk, chunk.begin(), chunk.end());
+  const auto riffLength = static_cast<uint32_t>(wav.size() - 8);
+  for (int i = 0; i < 4; ++i) wav[4 + i] = static_cast<uint8_t>(riffLength >> (8 * i));
+  return wav;
+}
+
 TEST(DecodeWavTest, DeviceFormatPassesThroughUnchanged) {
   const std::vector<int16_t> samples = {0, 1, -1, 32767, -32768, 1000, 7, -7};
-  auto clip = DecodeWav(EncodeWav(samples, kAudioRate, 2));
-  ASSERT_NE(clip, nullptr);
-  EXPECT_EQ(clip->samples, samples);
+  const std::vector<uint8_t> plain = EncodeWav(samples, kAudioRate, 2);
+  // Chunks of odd length are followed by a pad byte, so the next one starts one byte later.
+  for (const auto& image :
+       {plain, WithChunkBeforeData(plain, 4), WithChunkBeforeData(plain, 3), WithChunkBeforeData(plain, 1)}) {
+    auto clip = DecodeWav(image);
+    ASSERT_NE(clip, nullptr) << "size " << image.size();
+    EXPECT_EQ(clip->samples, samples) << "size " << image.size();
+  }
 }
 
 TEST(DecodeWavTest, OtherRatesAndChannelCountsAreConvertedWhole) {

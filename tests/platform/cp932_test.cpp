@@ -13,10 +13,32 @@ TEST(Cp932Test, CharacterLengthsNeverReachPastTheText) {
     int length;
   };
   const Case cases[] = {
-      {"A", 1},        {"\\", 1},       {"\xB1", 1},                   // ASCII, backslash, half-width ｱ
-      {"\x83\x5C", 2}, {"\x95\x5C", 2}, {"\xFC\xFC", 2},               // ソ and 表 end in 0x5C
-      {"\x83", 0},     {"\x83\x20", 0}, {"\xE0\x7F", 0},               // lead at the end, bad trail bytes
-      {"\x80", 0},     {"\xA0", 0},     {"\xFD", 0},     {"\xFF", 0},  // no character
+      {"A", 1},
+      {"\\", 1},
+      {"\xB1", 1},  // ASCII, backslash, half-width ｱ
+      {"\x83\x5C", 2},
+      {"\x95\x5C", 2},
+      {"\xFC\xFC", 2},  // ソ and 表 end in 0x5C
+      {"\x83", 0},
+      {"\x83\x20", 0},
+      {"\xE0\x7F", 0},  // lead at the end, bad trail bytes
+      {"\x80", 0},
+      {"\xA0", 0},
+      {"\xFD", 0},
+      {"\xFF", 0},  // no character
+      // Trail bytes at both ends of both ranges, and just outside them.
+      {"\x81\x40", 2},
+      {"\x81\x7E", 2},
+      {"\x81\x80", 2},
+      {"\x89\xFC", 2},
+      {"\x81\x3F", 0},
+      {"\x81\x7F", 0},
+      {"\x81\xFD", 0},
+      // Lead bytes at both ends of both ranges.
+      {"\x81\x40", 2},
+      {"\x9F\x40", 2},
+      {"\xE0\x40", 2},
+      {"\xFC\x40", 2},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Cp932CharLength(c.bytes, 0), c.length)
@@ -31,9 +53,26 @@ TEST(Cp932Test, MapsLikeCodePage932) {
     char32_t expected;
   };
   const Case cases[] = {
-      {0x5C, U'\\'},   {0x7E, U'~'},    {0x41, U'A'},    {0xB1, U'\uFF71'},  // backslash and tilde stay
-      {0x835C, U'ソ'}, {0x955C, U'表'}, {0x82A0, U'あ'}, {0x8160, U'～'},    // 0x8160 is the CP932 wave
-      {0x8141, U'、'}, {0x88EA, U'一'}, {0x81AD, 0},     {0x00, 0},
+      {0x5C, U'\\'},
+      {0x7E, U'~'},
+      {0x41, U'A'},
+      {0xB1, U'\uFF71'},  // backslash and tilde stay
+      {0x835C, U'ソ'},
+      {0x955C, U'表'},
+      {0x82A0, U'あ'},
+      {0x8160, U'～'},  // 0x8160 is the CP932 wave
+      {0x8141, U'、'},
+      {0x88EA, U'一'},
+      {0x81AD, 0},
+      {0x00, 0},
+      // Trail bytes at the ends of their ranges, and lead bytes at the ends of theirs.
+      {0x8140, U'\u3000'},
+      {0x817E, U'×'},
+      {0x8180, U'÷'},
+      {0x89FC, U'改'},
+      {0x9FFC, U'滌'},
+      {0xE040, U'漾'},
+      {0xFC4B, U'黑'},
   };
   for (const Case& c : cases) EXPECT_EQ(Cp932ToUnicode(c.code), c.expected) << std::hex << c.code;
 }
@@ -43,6 +82,7 @@ TEST(Cp932Test, ConvertsWholeTextsBothWays) {
   const std::string cp932 = Utf8ToCp932(utf8);
   EXPECT_EQ(cp932, "\x95\x5C\x8E\xA6\x83\x5C\x83\x74\x83\x67\x5C\x83\x65\x83\x58\x83\x67\x81\x60\xB1\x41");
   EXPECT_EQ(Cp932ToUtf8(cp932), utf8);
+  EXPECT_EQ(Cp932ToUtf8("\x89\xFC\x81\x40\x81\x7E\x81\x80"), "改\u3000×÷");
   // Bytes that are no character, and characters the code page lacks, are dropped.
   EXPECT_EQ(Cp932ToUtf8("A\x80\x83"), "A");
   EXPECT_EQ(Utf8ToCp932("A\xF0\x9F\x98\x80"

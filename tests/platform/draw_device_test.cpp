@@ -50,6 +50,9 @@ TEST_F(DrawDeviceTest, ClearsWholeTargetAndRectangles) {
   EXPECT_EQ(frame.At(29, 24), 0xFFFF0000u);
   EXPECT_EQ(frame.At(30, 24), 0xFF102030u);
   EXPECT_EQ(frame.At(29, 25), 0xFF102030u);
+  // The clear's own scissor is gone by the next draw.
+  DrawQuad(0, 0, 40, 40, 0xFF00FF00u);
+  EXPECT_EQ(device->ReadTarget().At(35, 30), 0xFF00FF00u);
 }
 
 TEST_F(DrawDeviceTest, HalfPixelQuadSamplesTexelForTexel) {
@@ -129,7 +132,7 @@ TEST_F(DrawDeviceTest, AlphaTestDropsFragmentsBelowTheReference) {
   EXPECT_EQ(Red(frame.At(25, 5)), 255);
 }
 
-TEST_F(DrawDeviceTest, DepthTestIsLessOrEqualAndScreenQuadsWriteDepth) {
+TEST_F(DrawDeviceTest, DepthTestIsLessOrEqualAndDepthWritesFollowTheirStateAcrossAClear) {
   device->Clear(kClearTarget | kClearDepth, 0xFF000000u, 1.0f);
   ScreenVertex v[4];
   const auto quad = [&](float z, Colour c) {
@@ -142,6 +145,14 @@ TEST_F(DrawDeviceTest, DepthTestIsLessOrEqualAndScreenQuadsWriteDepth) {
   EXPECT_EQ(device->ReadTarget().At(5, 5), 0xFFFF0000u);
   quad(0.5f, 0xFF0000FFu);  // equal depth: drawn
   EXPECT_EQ(device->ReadTarget().At(5, 5), 0xFF0000FFu);
+  // Depth writes switched off before a clear (which writes depth itself) stay off after it: the
+  // near quad leaves the depth as cleared, and the far one drawn next shows.
+  device->SetRenderState(RenderState::kDepthWrite, 0u);
+  quad(0.5f, 0xFF0000FFu);
+  device->Clear(kClearTarget | kClearDepth, 0xFF000000u, 1.0f);
+  quad(0.2f, 0xFFFF0000u);
+  quad(0.7f, 0xFF00FF00u);
+  EXPECT_EQ(device->ReadTarget().At(5, 5), 0xFF00FF00u);
 }
 
 TEST_F(DrawDeviceTest, CullingDropsCounterClockwiseFacesOnScreen) {

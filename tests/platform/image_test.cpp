@@ -1,14 +1,17 @@
 #include "platform/image.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
+#include "tests/support/resident_memory.h"
+
 namespace zeq::platform {
 namespace {
+
+using zeq::testing::PeakResidentMegabytes;
 
 Image Checker() {
   Image image(3, 2);
@@ -157,13 +160,6 @@ TEST(ImageTest, DamagedAndOversizedFilesAreRefused) {
   }
   EXPECT_FALSE(DecodeImage(nullptr, 10).has_value());
   EXPECT_TRUE(EncodePng(Image{}).empty());
-}
-
-// The peak resident size of this process in MB (ctest runs each test in a process of its own).
-long PeakResidentMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024;
 }
 
 // The end-of-picture code alone, after the headers, in 64 bytes.

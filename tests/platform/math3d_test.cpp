@@ -70,6 +70,29 @@ TEST(Math3dTest, SlerpEndsAndMidpoint) {
   EXPECT_NEAR(QuaternionSlerp(a, b, 1).y, b.y, 1e-5f);
 }
 
+TEST(Math3dTest, SlerpTakesTheShortWay) {
+  // -q is the same rotation as q: from q to a rotation near -q the way is short, in both the
+  // spherical and the nearly-equal (linear) branch.
+  struct Case {
+    float from, to;
+    bool negate;
+    float t, expected;
+  };
+  const Case cases[] = {
+      {0.2f, 1.4f, false, 0.5f, 0.8f}, {0.2f, 1.4f, true, 0.5f, 0.8f},      {0.2f, 1.4f, true, 0.25f, 0.5f},
+      {0, -2.0f, true, 0.5f, -1.0f},   {0.3f, 0.301f, true, 0.5f, 0.3005f},
+  };
+  const Vec3 axis{1, 2, 0}, v{1, -2, 3};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.from << " to " << (c.negate ? "-" : "") << c.to << " at " << c.t);
+    Quat b = QuaternionRotationAxis(axis, c.to);
+    if (c.negate) b = {-b.x, -b.y, -b.z, -b.w};
+    const Quat q = QuaternionSlerp(QuaternionRotationAxis(axis, c.from), b, c.t);
+    ExpectNear(TransformNormal(v, MatrixRotationQuaternion(q)),
+               TransformNormal(v, MatrixRotationQuaternion(QuaternionRotationAxis(axis, c.expected))));
+  }
+}
+
 TEST(Math3dTest, QuaternionProductsAndConversions) {
   const Vec3 v{1, 2, 3};
   Quat a = QuaternionRotationAxis({1, 2, 0}, 0.8f), b = QuaternionRotationAxis({0, 1, -1}, -1.3f);

@@ -199,8 +199,9 @@ TEST_F(TileDrawingTest, TileStackDrawsPairsFromTheEndOfTheWall) {
 }
 
 // The demo bamboo one shows a bird with a red head near the top of the picture: lying flat the
-// head points away from the player (+z); leaning in the hand toward the player it points up.
-TEST_F(TileDrawingTest, DemoFaceStandsUprightInTheHand) {
+// head points away from the player (+z); leaning in the hand toward the player it points up;
+// lying sideways (a call or a riichi discard) it points to -x.
+TEST_F(TileDrawingTest, DemoFaceStandsUprightInTheHandAndTurnsWithTheTile) {
   const std::string name = "mjtx0501.png";
   scene_.AddFile(name, platform::EncodePng(tools::PaintTablePicture(name)->ToImage()));
   const float u = 50.0f / 90, v = 32.0f / 120;  // the head's centre in the picture
@@ -214,6 +215,12 @@ TEST_F(TileDrawingTest, DemoFaceStandsUprightInTheHand) {
   platform::Image flat = scene_.EndFrame();
   EXPECT_TRUE(reddish(scene_.PixelAt(flat, head)));
   EXPECT_FALSE(reddish(scene_.PixelAt(flat, {head.x, head.y, -head.z})));  // not upside down
+
+  scene_.BeginFrame(0xFFFFFFFF);
+  DrawTile(kSuitBamboo | kTileSideways, {0, 0, 0}, nullptr, 100);
+  platform::Image sideways = scene_.EndFrame();
+  EXPECT_TRUE(reddish(scene_.PixelAt(sideways, {-head.z, head.y, head.x})));
+  EXPECT_FALSE(reddish(scene_.PixelAt(sideways, {head.z, head.y, -head.x})));
 
   scene_.LookAt({0, 0, -40}, {0, 0, 0}, {0, 1, 0});
   const Vec3 leaning{290, 0, 0};
