@@ -62,6 +62,17 @@ TEST_F(CompressedFileTest, EmptyContentAndEmptyName) {
   EXPECT_FALSE(ReadCompressedFile(folder.Path(), *codec, "missing.dat"));
 }
 
+TEST_F(CompressedFileTest, NamesOfTheFieldsLengthOrMoreAreCutBeforeTheNul) {
+  for (size_t length : {259, 260, 300}) {
+    const Bytes file = PackCompressedFile(*codec, std::string(length, 'n'), TestBytes("x"));
+    ASSERT_GE(file.size(), 260u);
+    EXPECT_EQ(file[258], 'n') << length;
+    EXPECT_EQ(file[259], 0) << length;
+    ASSERT_EQ(UnpackCompressedFile(*codec, file), TestBytes("x")) << length;
+    EXPECT_EQ(codec->header.name, std::string(259, 'n')) << length;
+  }
+}
+
 TEST_F(CompressedFileTest, FailedWriteKeepsTheOldFile) {
   ASSERT_TRUE(WriteCompressedFile(folder.Path(), *codec, "save.dat", TestBytes("old save")));
   const auto old = platform::ReadWholeFile(folder / "save.dat");
