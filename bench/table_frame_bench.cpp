@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench/bench_match.h"
 #include "engine/archive.h"
 #include "engine/graphics_device.h"
 #include "engine/hud_picture_names.h"
@@ -107,15 +108,7 @@ void BM_WholeTableFrame(benchmark::State& state) {
     UninstallMatchDrawing();
     platform::OverrideKeyState(nullptr);
   }
-  DeleteTable();
-  DeleteActionMenu();
-  DeleteDice();
-  DeleteTableCamera();
-  ResetRoundState();
-  DeleteModelCache();
-  DeleteTextureCache();
-  DeleteGraphicsDevice();
-  DeleteArchive();
+  bench::ReleaseBenchMatch();
   window.reset();
   fs::current_path(previous);
   fs::remove_all(folder);

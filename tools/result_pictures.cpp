@@ -163,7 +163,6 @@ platform::Image PaintStandingsBackground() {
     }
   }
   p.StrokeRoundBox({24, 24}, {776, 576}, 18, 3, 0xFFE0B850);
-  PaintTextCentred(p, {0, 548, 800, 576}, "対局結果", {24, 0xFFE0B850, true});
   return p.ToImage();
 }
 

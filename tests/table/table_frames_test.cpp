@@ -22,6 +22,7 @@
 #include "table/table_camera.h"
 #include "tests/support/headless_device.h"
 #include "tests/support/temp_folder.h"
+#include "tests/table/demo_match_fixture.h"
 #include "tools/demo_content.h"
 #include "tools/game_folder_writer.h"
 
@@ -30,92 +31,17 @@ namespace {
 
 using testing::Blue;
 using testing::Green;
+using testing::Lit;
 using testing::Red;
 
-// The whole demo set as zeq-data writes it, the game's graphics device, the match's drawing
-// installed and a match seated as the character select seats it.
-class TableFramesTest : public ::testing::Test {
+// The match on the demo set, drawn through the Table's own frames.
+class TableFramesTest : public testing::DemoMatchTest {
  protected:
-  void SetUp() override {
-    tools::DemoDataSet data;
-    for (const auto& [name, build] : tools::RegisteredDemoContent()) build(data);
-    std::string error;
-    ASSERT_TRUE(tools::WriteGameFolder(game_ / "game", data, &error)) << error;
-    platform::OverrideProgramFolder(game_ / "game");
-    if (!testing::StartTestGraphics()) GTEST_SKIP() << "no drawing device";
-    platform::OverrideKeyState([](platform::Key) { return false; });
-    platform::SeedRandom(17);
-    InstallMatchDrawing();
-
-    // The demo characters, the first four of them seated in pick order.
-    CharacterRegistry& registry = *GetCharacterRegistry();
-    ASSERT_GE(registry.ScanCharacterFolders(), 4);
-    Table& table = *GetTable();
-    for (int i = 0; i < 4; ++i) {
-      table.players[i].characterId = i;
-      table.players[i].name.fill(0);
-      registry.CopyDisplayName(i, table.players[i].name.data(), table.players[i].name.size());
-    }
-    table.StartMatch();
-    table.ShuffleSeatWinds();
-    for (int i = 0; i < 4; ++i) SetSeatWindFromTile(GetRoundState().seatDrawWinds[i], table.players[i]);
-    table.RotateSeatWinds(7);
-    table.SetRelativeSeats();
-  }
-  void TearDown() override {
-    DeleteTable();
-    DeleteCharacterRegistry();
-    DeleteActionMenu();
-    DeleteDice();
-    DeleteTableCamera();
-    UninstallMatchDrawing();
-    DeleteModelCache();
-    DeleteInputState();
-    testing::StopTestGraphics();
-    DeleteArchive();
-    platform::OverrideProgramFolder({});
-    platform::OverrideKeyState(nullptr);
-    ResetRoundState();
-  }
-
-  // Through the fade-in and the dice: the click that ends the dice deals the hand.
-  void DealFirstHand() {
-    Update(50);
-    for (int i = 0; i < 600 && GetDice()->state != 1; ++i) Update(1);
-    Update(2);
-    Update(1, true);
-    ASSERT_EQ(GetTable()->state, TableState::kTurnStart);
-  }
-  void Update(int times, bool click = false) {
-    InputState& input = *GetInputState();
-    for (int i = 0; i < times; ++i) {
-      input.leftClicked = click ? 1 : 0;
-      GetTable()->Update();
-      input.EndStep();
-    }
-  }
   platform::Image DrawAndRead(const char* name) {
     GetTable()->Draw();
-    platform::Image frame = GetDrawDevice()->ReadTarget();
-    // The screen shows colour only: saved opaque, as presented.
-    for (uint32_t& pixel : frame.pixels) pixel |= 0xFF000000u;
-    testing::SaveFrame(frame, name);
-    return frame;
+    return ReadFrame(name);
   }
-
-  testing::TempFolder game_;
-  testing::TempFolder work_;
-  testing::ScopedWorkingFolder inWork_{work_.Path()};
 };
-
-// Pixels of the rectangle that are not black.
-int Lit(const platform::Image& frame, int left, int top, int right, int bottom) {
-  int lit = 0;
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) lit += (frame.At(x, y) & 0xFFFFFF) != 0;
-  }
-  return lit;
-}
 
 TEST_F(TableFramesTest, FadeInThenTheDealWithItsDice) {
   Update(25);

@@ -12,6 +12,10 @@
 #include "engine/model_names.h"
 #include "mahjong/round_state.h"
 #include "mahjong/yaku_slots.h"
+#include "table/action_menu.h"
+#include "table/table.h"
+#include "table/table_camera.h"
+#include "table/win_display_frames.h"
 #include "table/yaku_cells.h"
 #include "tests/support/headless_device.h"
 #include "tests/support/model_scene.h"
@@ -229,6 +233,23 @@ TEST_F(WinDisplayTest, RecordsShowTheirHanFuLabelListAndPoints) {
                               << seen.x << ", " << seen.y << ")";
     }
   }
+}
+
+// The win frame draws the panels twice: once in the table scene under the fade, then fading on
+// top; at factor 0 the second time leaves only the portraits, at alpha 0.
+TEST_F(WinDisplayTest, WinFramePanelsComeTwiceAndFactorZeroLeavesThePortraits) {
+  for (float factor : {0.0f, 0.75f}) {
+    scene_.art.portraits.clear();
+    DrawWinFrame(factor);
+    ASSERT_EQ(scene_.art.portraits.size(), 8u) << factor;
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_FLOAT_EQ(scene_.art.portraits[i].alpha, 0.8f);
+      EXPECT_FLOAT_EQ(scene_.art.portraits[4 + i].alpha, factor) << factor;
+    }
+  }
+  DeleteTable();
+  DeleteActionMenu();
+  DeleteTableCamera();
 }
 
 // The winning hand from above, each kind a solid colour of its own.
