@@ -20,7 +20,11 @@ void DeviceLock::unlock() {
 
 int LoadingScreenThread(const std::atomic<int>& running, DeviceLock& lock,
                         const std::function<void()>& drawFrame) {
-  while (running.load() != 0) {
+  // The first frame is drawn whatever the flag says: a scan that ends before this thread gets
+  // going still puts the loading scene up until the main thread's poll.
+  bool first = true;
+  while (first || running.load() != 0) {
+    first = false;
     {
       std::lock_guard<DeviceLock> hold(lock);
       if (drawFrame) {

@@ -26,7 +26,8 @@ class DeviceLock {
   std::mutex mutex_;
 };
 
-// Draws frames (by default the loading scene's) until `running` is cleared; 0.
+// Draws frames (by default the loading scene's), the first one always, then until `running` is
+// cleared; 0.
 int LoadingScreenThread(const std::atomic<int>& running, DeviceLock& lock,
                         const std::function<void()>& drawFrame = {});
 

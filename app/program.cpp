@@ -19,6 +19,7 @@
 #include "platform/events.h"
 #include "platform/random.h"
 #include "table/character_registry.h"
+#include "table/table_frames.h"
 
 namespace zeq {
 namespace {
@@ -90,16 +91,23 @@ bool StartProgram() {
 
   scenes->Start(kLoadingScene);
   scenes->SetLoop(kLoadingScene, 1);
-  RunWithLoadingScreen([registry](DeviceLock& lock) {
-    registry->ScanCharacterFolders([&lock](const std::function<void()>& load) {
-      std::lock_guard<DeviceLock> hold(lock);
-      load();
-    });
-  });
+  RunWithLoadingScreen(
+      [registry](DeviceLock& lock) {
+        registry->ScanCharacterFolders([&lock](const std::function<void()>& load) {
+          std::lock_guard<DeviceLock> hold(lock);
+          load();
+        });
+      },
+      [&program] {
+        DrawPg8Frame(kLoadingScene);
+        uint32_t none = 0;
+        program.firstFrameMs.compare_exchange_strong(none, platform::NowMs());
+      });
 
   GetAppState()->Init();
   ReadSaveFile();
   GetCharacterSelect()->LoadFanText();
+  program.startedMs = platform::NowMs();
   return true;
 }
 

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 
 #include "platform/window.h"
@@ -30,6 +31,9 @@ struct ProgramState {
   int exitCode = 0;
   // Events the loop has handed to the window's dispatch.
   int eventsDispatched = 0;
+  // NowMs when the first loading frame was drawn, and when start-up handed over to the loop.
+  std::atomic<uint32_t> firstFrameMs{0};
+  uint32_t startedMs = 0;
 };
 
 ProgramState* GetProgramState();
