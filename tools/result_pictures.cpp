@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "tools/painter.h"
 #include "tools/text_painter.h"
@@ -31,10 +32,10 @@ void NameCell(Painter& p, int x, int y, const char* utf8, uint32_t colour) {
 // The standard yaku by code 1..32; code 10 and code 31 belong to slots that are never scored,
 // code 24 is the double riichi's cell.
 constexpr const char* kYakuNames[32] = {
-    "門前清自摸和", "平和",     "断么九",   "一盃口",     "役牌",   "立直",       "一発",       "嶺上開花",
-    "（空き）",     "海底摸月", "河底撈魚", "ドラ",       "対々和", "混全帯么九", "三色同順",   "一気通貫",
-    "三色同刻",     "混老頭",   "三暗刻",   "三槓子",     "小三元", "七対子",     "ダブル立直", "三連刻",
-    "一色三順",     "二盃口",   "混一色",   "純全帯么九", "人和",   "（空き）",   "清一色",     "（空き）"};
+    "門前清自摸和", "平和",     "断么九",   "一盃口",   "役牌",       "立直",   "一発",       "嶺上開花",
+    "槍槓",         "（空き）", "海底摸月", "河底撈魚", "ドラ",       "対々和", "混全帯么九", "三色同順",
+    "一気通貫",     "三色同刻", "混老頭",   "三暗刻",   "三槓子",     "小三元", "七対子",     "ダブル立直",
+    "三連刻",       "一色三順", "二盃口",   "混一色",   "純全帯么九", "人和",   "（空き）",   "清一色"};
 
 // The standard yakuman by slot 0..23.
 constexpr const char* kYakumanNames[24] = {
@@ -102,7 +103,7 @@ platform::Image PaintYakuNames() {
     const int n = code - 1;
     const char* name = kYakuNames[n];
     NameCell(p, kCellWidth * (n / 28), kCellHeight * (n % 28), name,
-             name[0] == '\xEF' ? kUnusedColour : kYakuColour);
+             std::string_view(name).starts_with("（") ? kUnusedColour : kYakuColour);
   }
   NameCell(p, 0, 896, "チョンボ", 0xFFFF7070);
   for (int k = 0; k < 24; ++k)
