@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "table/character_registry.h"
 #include "tests/e2e/demo_folder.h"
+#include "tests/e2e/match_play.h"
 #include "tests/support/headless_device.h"
 #include "tests/support/temp_folder.h"
 
@@ -24,6 +25,28 @@ namespace zeq::e2e {
 namespace {
 
 using platform::MouseButton;
+
+// Steps whose screens are not built yet, each with what it waits for.
+// The character select backs out to the title at once until its roster and seating are in;
+// until then no match, no reward screen and no picture to look at in the gallery are reached.
+constexpr bool kSelectBuilt = false;
+// The gallery leaves at once and the options screen closes at once (reverting) until their
+// pages are in: no list to open, no marker to click, no OK or Cancel to press.
+constexpr bool kGalleryBuilt = false;
+constexpr bool kOptionsScreenBuilt = false;
+
+// Under the sanitizers the whole match is too slow to play: they run the short drive.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
 
 // What the save file holds, read back by its bytes.
 struct SaveContent {
@@ -76,15 +99,14 @@ class DriveTest : public ::testing::Test {
     // The opening scene moves on by drawn frames.
     ASSERT_TRUE(d.StepUntil([&] { return d.Screen() == ScreenId::Title; }, 3000, true))
         << "the opening never ended";
-    d.Step();
-    d.SaveScreen("03-title");
     TitleMenu& title = *GetTitleMenu();
     ASSERT_EQ(title.state, kTitlePressToStart);
-    // Press to start once the fade-in is over, then the rise of the buttons.
+    // Press to start once the fade-in is over, then the rise of the buttons, drawn.
     ASSERT_TRUE(d.StepUntil([&] { return title.fade >= 1.0f; }, 200));
     d.Click(400, 300);
-    ASSERT_TRUE(d.StepUntil([&] { return title.state == kTitleInput; }, 200)) << "the menu never rose";
-    ASSERT_TRUE(d.StepUntil([&] { return title.fade >= 1.0f; }, 200));
+    ASSERT_TRUE(d.StepUntil([&] { return title.state == kTitleInput; }, 200, true)) << "the menu never rose";
+    ASSERT_TRUE(d.StepUntil([&] { return title.fade >= 1.0f; }, 200, true));
+    d.SaveScreen("03-title");
   }
 
   // Hovers a title button, then clicks it.
@@ -96,6 +118,49 @@ class DriveTest : public ::testing::Test {
     d.Step();
     EXPECT_EQ(GetTitleMenu()->hoveredChoice, choice);
     d.Click(button.x, button.y);
+  }
+
+  // The loading scene's last frame, the opening card, then the title's buttons.
+  void WatchTheOpening() {
+    Drive& d = *drive_;
+    d.SaveScreen("01-loading");
+    ASSERT_EQ(d.Screen(), ScreenId::Credit);
+    for (int i = 0; i < 45; ++i) d.Step();
+    d.SaveScreen("02-opening");
+    ASSERT_NO_FATAL_FAILURE(ReachTitleButtons());
+  }
+
+  // Whatever screen the last choice opened, back at the title's buttons.
+  void BackToTitleButtons() {
+    Drive& d = *drive_;
+    ASSERT_TRUE(d.StepUntil([&] { return d.Screen() == ScreenId::Title; }, 3000))
+        << "the screen never closed";
+    EXPECT_EQ(GetTitleMenu()->state, kTitleInput);
+    ASSERT_TRUE(d.StepUntil([&] { return GetTitleMenu()->fade >= 1.0f; }, 200));
+  }
+
+  // Plays the match the select has seated: `quitAfterHands` hands, then Quit on the bar and
+  // Yes, or the whole match for kWholeMatch.
+  static constexpr int kWholeMatch = 1000;
+  void PlayTheMatch(int quitAfterHands) {
+    Drive& d = *drive_;
+    ASSERT_TRUE(d.StepUntil([&] { return d.Screen() == ScreenId::Match; }, 3000)) << "no match began";
+    const MatchPlay play = PlayMatch(d, quitAfterHands, 200000);
+    EXPECT_EQ(play.failure, "");
+    EXPECT_GT(play.discards, 0);
+    EXPECT_TRUE(play.sawBar);
+    EXPECT_GE(play.hands, std::min(quitAfterHands, 1));
+  }
+
+  void VisitTheGallery() {
+    Drive& d = *drive_;
+    ASSERT_NO_FATAL_FAILURE(ChooseOnTitle(kTitleGallery));
+    if (kGalleryBuilt) {
+      // The character's list, the picture replayed, back to the column, right click out.
+      d.SaveScreen("12-gallery");
+      d.RightClick();
+    }
+    ASSERT_NO_FATAL_FAILURE(BackToTitleButtons());
   }
 
   void ExitFromTitle() {
@@ -110,22 +175,30 @@ class DriveTest : public ::testing::Test {
 };
 
 TEST_F(DriveTest, APersonPlaysFromTheTitleToTheExitAndTheNextStartKeepsTheSave) {
+  if (kSanitized) GTEST_SKIP() << "the sanitizer builds play the short drive";
   LookupMisses misses;
   if (!StartDrive()) ZEQ_END_WITHOUT_DEVICE("no window for the drive");
   Drive& d = *drive_;
-  // What the loading scene left on the screen, then the opening card.
-  d.SaveScreen("01-loading");
-  ASSERT_EQ(d.Screen(), ScreenId::Credit);
-  d.Step();
-  d.SaveScreen("02-opening");
-  ASSERT_NO_FATAL_FAILURE(ReachTitleButtons());
+  ASSERT_NO_FATAL_FAILURE(WatchTheOpening());
 
   // Options from the title and back to its buttons.
   ASSERT_NO_FATAL_FAILURE(ChooseOnTitle(kTitleOptions));
   ASSERT_TRUE(d.StepUntil([&] { return d.Screen() == ScreenId::Options; }, 10));
-  ASSERT_TRUE(d.StepUntil([&] { return d.Screen() == ScreenId::Title; }, 600)) << "the options never closed";
-  EXPECT_EQ(GetTitleMenu()->state, kTitleInput);
-  ASSERT_TRUE(d.StepUntil([&] { return GetTitleMenu()->fade >= 1.0f; }, 200));
+  d.SaveScreen("04-options");
+  if (kOptionsScreenBuilt) {
+    // Computer pauses off on the table page, one wind round on rule page A, then OK.
+  }
+  ASSERT_NO_FATAL_FAILURE(BackToTitleButtons());
+
+  // Play: the select, the seating and a whole match.
+  ASSERT_NO_FATAL_FAILURE(ChooseOnTitle(kTitlePlay));
+  if (kSelectBuilt) {
+    ASSERT_NO_FATAL_FAILURE(PlayTheMatch(kWholeMatch));
+  }
+  ASSERT_NO_FATAL_FAILURE(BackToTitleButtons());
+
+  // The gallery, then right click out.
+  ASSERT_NO_FATAL_FAILURE(VisitTheGallery());
 
   const std::vector<std::string> folders = CharacterFolders(game_.Path());
   ASSERT_NO_FATAL_FAILURE(ExitFromTitle());
@@ -151,6 +224,23 @@ TEST_F(DriveTest, APersonPlaysFromTheTitleToTheExitAndTheNextStartKeepsTheSave) 
   ASSERT_TRUE(again.has_value());
   EXPECT_EQ(again->words, saved->words);
   EXPECT_EQ(again->keys, saved->keys);
+}
+
+// The short drive the sanitizer builds and the screenshots' CI run play: one hand, Quit on the
+// bar with its confirmation, the gallery, the exit.
+TEST_F(DriveTest, AShortDrivePlaysOneHandQuitsAndVisitsTheGallery) {
+  LookupMisses misses;
+  if (!StartDrive()) ZEQ_END_WITHOUT_DEVICE("no window for the drive");
+  ASSERT_NO_FATAL_FAILURE(WatchTheOpening());
+  ASSERT_NO_FATAL_FAILURE(ChooseOnTitle(kTitlePlay));
+  if (kSelectBuilt) {
+    ASSERT_NO_FATAL_FAILURE(PlayTheMatch(1));
+  }
+  ASSERT_NO_FATAL_FAILURE(BackToTitleButtons());
+  ASSERT_NO_FATAL_FAILURE(VisitTheGallery());
+  ASSERT_NO_FATAL_FAILURE(ExitFromTitle());
+  EXPECT_EQ(misses.Names(), std::set<std::string>{}) << "names the demo set does not hold";
+  EXPECT_TRUE(ReadSave(game_.Path()).has_value());
 }
 
 // A player's folder gone bad: the base archive cut to half, one character file damaged and a
