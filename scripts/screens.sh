@@ -29,7 +29,7 @@ fi
 screens="$root/build/screens"
 rm -rf "$screens"
 mkdir -p "$screens"
-filter='DriveTest.APersonPlays*'
+filter='WholeDriveTest.APersonPlays*'
 [ "${1:-}" = "short" ] && filter='DriveTest.AShortDrive*'
 
 # The drive's frames are the game's own 800x600 picture, whatever the virtual screen's size.

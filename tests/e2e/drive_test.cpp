@@ -3,8 +3,10 @@
 #include "tests/e2e/drive.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "app/app_state.h"
@@ -174,8 +176,16 @@ class DriveTest : public ::testing::Test {
   std::unique_ptr<Drive> drive_;
 };
 
-TEST_F(DriveTest, APersonPlaysFromTheTitleToTheExitAndTheNextStartKeepsTheSave) {
-  if (kSanitized) GTEST_SKIP() << "the sanitizer builds play the short drive";
+// The whole drive; the sanitizer builds, too slow for a whole match, play the short one.
+class WholeDriveTest : public DriveTest {
+ protected:
+  void SetUp() override {
+    if (kSanitized) GTEST_SKIP() << "the sanitizer builds play the short drive";
+    DriveTest::SetUp();
+  }
+};
+
+TEST_F(WholeDriveTest, APersonPlaysFromTheTitleToTheExitAndTheNextStartKeepsTheSave) {
   LookupMisses misses;
   if (!StartDrive()) ZEQ_END_WITHOUT_DEVICE("no window for the drive");
   Drive& d = *drive_;
@@ -214,6 +224,12 @@ TEST_F(DriveTest, APersonPlaysFromTheTitleToTheExitAndTheNextStartKeepsTheSave) 
   EXPECT_TRUE(std::is_sorted(saved->keys.begin(), saved->keys.end()));
   for (size_t i = 0; i < saved->keys.size() && i < folders.size(); ++i)
     EXPECT_EQ(saved->keys[i].substr(0, folders[i].size() + 1), folders[i] + ":");
+
+  // Reported, not checked: memory goals live in the benchmarks.
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  RecordProperty("peak_rss_kb", static_cast<int>(usage.ru_maxrss));
+  std::printf("drive: %d steps, peak RSS %ld kB\n", d.Steps(), usage.ru_maxrss);
 
   // A second start in the same folder reads it; the close writes the same words again.
   drive_.reset();
