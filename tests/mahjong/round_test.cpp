@@ -59,6 +59,7 @@ TEST_F(RoundTest, MatchResetSetsCountersAndStartingPoints) {
     p.seatWind = 3;
     p.screenSeat = 2;
     p.canRiichi = p.canTsumo = p.riichi = p.placing = p.winsInMatch = 1;
+    p.replacementDraws = p.kansDeclared = p.doubledPaymentSeat = p.winsInEastRound = 2;
     p.hand[0] = Tile("1m");
     p.speechLineId = 4;
     p.speechText[0] = 'x';
@@ -72,6 +73,7 @@ TEST_F(RoundTest, MatchResetSetsCountersAndStartingPoints) {
     EXPECT_EQ(round.riichiSticks, 0);
     EXPECT_EQ(round.robbingKanWindow, 0);
     EXPECT_EQ(p.canRiichi + p.canTsumo + p.riichi + p.placing + p.winsInMatch + p.seatWind, 0);
+    EXPECT_EQ(p.replacementDraws + p.kansDeclared + p.doubledPaymentSeat + p.winsInEastRound, 0);
     EXPECT_EQ(p.hand[0], 0u);
     EXPECT_EQ(p.speechLineId, -1);
     EXPECT_EQ(p.speechText[0], 0);
@@ -84,6 +86,10 @@ TEST_F(RoundTest, MatchResetSetsCountersAndStartingPoints) {
 
 TEST_F(RoundTest, HandResetClearsEveryOneTurnState) {
   p.canRon = p.canTsumo = p.riichi = p.tenpai = p.furiten = p.oneShot = 1;
+  p.canPon = p.canChi = p.canOpenKan = p.canConcealedKan = p.canAddedKan = p.madeConcealedKan = 1;
+  p.kansDeclared = 2;
+  p.cpuAim = 3;
+  p.ponKind = Tile("5p");
   p.canRiichi = 1;
   p.replacementDraws = 2;
   p.justCalled = 1;
@@ -97,6 +103,12 @@ TEST_F(RoundTest, HandResetClearsEveryOneTurnState) {
   GetRoundState().robbingKanWindow = 1;
   ResetPlayerForHand(p);
   EXPECT_EQ(p.canRon + p.canTsumo + p.riichi + p.tenpai + p.furiten + p.oneShot, 0);
+  EXPECT_EQ(p.canPon + p.canChi + p.canOpenKan + p.canConcealedKan + p.canAddedKan + p.madeConcealedKan, 0);
+  EXPECT_EQ(p.kansDeclared, 0);
+  // The computer chooses its aim afresh at its first discard, and a call before that must not
+  // follow the last hand's.
+  EXPECT_EQ(p.cpuAim, 0);
+  EXPECT_EQ(p.ponKind, 0u);
   // A replacement draw of the last hand must not count for this one, nor a call restriction.
   EXPECT_EQ(p.replacementDraws, 0);
   EXPECT_EQ(p.justCalled, 0);
