@@ -6,9 +6,7 @@
 #include <string>
 
 #include "tests/support/temp_folder.h"
-#include "tools/demo_animations.h"
-#include "tools/demo_characters.h"
-#include "tools/demo_scenes.h"
+#include "tools/demo_content.h"
 #include "tools/game_folder_writer.h"
 
 namespace zeq::testing {
@@ -17,9 +15,7 @@ const std::filesystem::path& DemoGameFolder() {
   static const std::unique_ptr<TempFolder> folder = [] {
     auto made = std::make_unique<TempFolder>();
     tools::DemoDataSet data;
-    tools::AddDemoAnimations(data);
-    tools::AddDemoScenes(data);
-    tools::AddDemoCharacters(data);
+    for (const auto& [name, build] : tools::RegisteredDemoContent()) build(data);
     std::string error;
     EXPECT_TRUE(tools::WriteGameFolder(made->Path(), data, &error)) << error;
     return made;

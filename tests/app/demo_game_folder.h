@@ -1,5 +1,4 @@
-// A game folder written once per test program from the demo set's animations, scenes and
-// characters: what the program's start-up reads.
+// The demo data set as zeq-data writes it, in a game folder written once per test program.
 #pragma once
 
 #include <filesystem>

@@ -94,6 +94,25 @@ TEST_F(ProgramTest, StartsOnTheDemoSetActiveWithTheOpeningSceneAndEveryCharacter
   EXPECT_TRUE(RunLoopPass());
 }
 
+// What the player sees: the opening scene plays to its end in its own time, then the title.
+TEST_F(ProgramTest, PlaysTheOpeningSceneToTheTitleAndDrawsIt) {
+  Start();
+  for (int pass = 0; pass < 100000 && GetAppState()->screen == ScreenId::Credit; ++pass)
+    ASSERT_TRUE(RunLoopPass());
+  ASSERT_EQ(GetAppState()->screen, ScreenId::Title);
+  const int dispatchedBefore = GetProgramState()->eventsDispatched;
+  for (int step = 0; step < 10; ++step) {
+    const uint32_t next = GetAppState()->tick.nextStepMs;
+    while (GetAppState()->tick.nextStepMs == next) ASSERT_TRUE(RunLoopPass());
+  }
+  EXPECT_EQ(GetProgramState()->eventsDispatched, dispatchedBefore);
+  const platform::Image frame = GetDrawDevice()->ReadTarget();
+  testing::SaveFrame(frame, "program_title");
+  int lit = 0;
+  for (uint32_t pixel : frame.pixels) lit += (pixel & 0xFFFFFFu) != 0 ? 1 : 0;
+  EXPECT_GT(lit, 1000) << "the title's background is up";
+}
+
 TEST_F(ProgramTest, StartsWithNoCharacterFolder) {
   Start(/*withCharacters=*/false);
   EXPECT_EQ(GetCharacterRegistry()->Count(), 0);
