@@ -122,14 +122,12 @@ TEST_F(SaveFileTest, AFileThatDoesNotReadWholeReadsAsMissingAndIsKeptAside) {
   EXPECT_EQ(ReadSaveFile(), SaveReadResult::kRead);
 }
 
-TEST_F(SaveFileTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
-  ASSERT_TRUE(WriteSaveFile());
-  const auto before = platform::ReadWholeFile(folder_ / kSaveFileName);
-  // A folder that is not there cannot take the file.
+// The replace itself keeps the old file on any error (platform/files.h); here the writer
+// reports what it could not write.
+TEST_F(SaveFileTest, AWriteThatCannotBeMadeIsReported) {
   platform::OverrideProgramFolder(folder_ / "missing" / "folder");
-  GetGameOptions()->committed = {1, 2, 3, 4, 5};
   EXPECT_FALSE(WriteSaveFile());
-  EXPECT_EQ(platform::ReadWholeFile(folder_ / kSaveFileName), before);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
 }
 
 }  // namespace
