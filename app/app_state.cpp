@@ -99,7 +99,7 @@ int AppState::Update() {
       }
       break;
     case ScreenId::CharacterSelect:
-      title.backgroundScroll += 5;
+      title.AdvanceScroll();
       switch (GetCharacterSelect()->Update()) {
         case kSelectStartMatch:
           screen = ScreenId::Match;
@@ -118,7 +118,7 @@ int AppState::Update() {
       }
       break;
     case ScreenId::Gallery:
-      title.backgroundScroll += 5;
+      title.AdvanceScroll();
       if (GetGalleryScreen()->Update() == kGalleryLeft) BackToTitleInput(*this);
       break;
     case ScreenId::Options:

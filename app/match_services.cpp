@@ -5,6 +5,7 @@
 #include "engine/game_options.h"
 #include "engine/scene_manager.h"
 #include "table/character_registry.h"
+#include "table/character_table_art.h"
 #include "table/match_drawing.h"
 
 namespace zeq {
@@ -25,13 +26,21 @@ class GameTableServices : public MatchTableServices {
   int UpdateInGameOptions() override { return UpdateInGameOptionsScreen(*GetGameOptions()); }
 };
 
+// The characters' art, with the match's options view drawn over the table.
+class GameTableArt : public CharacterTableArt {
+ public:
+  void DrawRulesView(int alphaPercent) override { DrawInGameOptionsScreen(alphaPercent); }
+};
+
 GameTableServices gServices;
+GameTableArt gArt;
 
 }  // namespace
 
 void InstallGameServices() {
   InstallMatchDrawing();
   SetTableServices(&gServices);
+  SetTableArtHooks(&gArt);
 }
 
 void UninstallGameServices() { UninstallMatchDrawing(); }

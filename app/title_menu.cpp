@@ -2,10 +2,8 @@
 
 #include <memory>
 
-#include "engine/graphics_device.h"
 #include "engine/input_state.h"
 #include "engine/sound_player.h"
-#include "engine/texture_cache.h"
 
 namespace zeq {
 namespace {
@@ -35,7 +33,7 @@ int TitleButtonAt(int x, int y) {
 }
 
 int TitleMenu::Update() {
-  backgroundScroll += 5;
+  AdvanceScroll();
   switch (state) {
     case kTitlePressToStart: {
       const bool clicked = LeftClicked();
@@ -84,38 +82,6 @@ int TitleMenu::HandleInput() {
     return hoveredChoice;
   }
   return kTitleNone;
-}
-
-// The least the title shows until its full drawing is built: the background and, once the
-// menu is up, the button sheet.
-void TitleMenu::Draw(float alpha) {
-  if (alpha <= 0) return;
-  GraphicsDevice* graphics = GetGraphicsDevice();
-  TextureCache* textures = GetTextureCache();
-  if (const TextureEntry* background = textures->Use("zeqres11.png")) {
-    const float w = static_cast<float>(background->imageWidth);
-    const float h = static_cast<float>(background->imageHeight);
-    graphics->DrawSprite(background, {0, 0, w, h}, {0, 0, 800, 600}, alpha * fade, 0, 100, 100);
-  }
-  if (const TextureEntry* title = textures->Use("zeqres13.png")) {
-    const float w = static_cast<float>(title->imageWidth);
-    const float h = static_cast<float>(title->imageHeight);
-    const float top = static_cast<float>(-menuProgress);
-    graphics->DrawSprite(title, {0, 0, w, h}, {0, top, w, top + h}, alpha * fade, 0, 100, 100);
-  }
-  if (menuProgress != 100) return;
-  if (const TextureEntry* sheet = textures->Use("zeqres45.png")) {
-    const float half = static_cast<float>(sheet->imageWidth / 2);
-    const float row = static_cast<float>(sheet->imageHeight / 4);
-    for (int i = 0; i < 4; ++i) {
-      const float sourceLeft = hoveredChoice == i + 1 ? half : 0;
-      const float top = kButtonTop + row * static_cast<float>(i);
-      graphics->DrawSprite(
-          sheet,
-          {sourceLeft, row * static_cast<float>(i), sourceLeft + half, row * static_cast<float>(i + 1)},
-          {kButtonLeft, top, kButtonLeft + half, top + row}, alpha * fade, 0, 100, 100);
-    }
-  }
 }
 
 TitleMenu* GetTitleMenu() {

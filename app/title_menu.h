@@ -28,6 +28,9 @@ struct TitleMenu {
   int HandleInput();
   // Nothing at alpha 0 or less.
   void Draw(float alpha);
+  // The background scroll's step, wrapped at a common multiple of both layers' heights so that
+  // it never overflows and the layers go on without a jump.
+  void AdvanceScroll();
 
   int state = kTitlePressToStart;
   float fade = 0;

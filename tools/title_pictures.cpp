@@ -14,17 +14,17 @@ constexpr uint32_t kGold = 0xFFF0C860;
 }  // namespace
 
 platform::Image PaintTitleBackTile() {
-  Painter p(128, 128, 128, 128, 0xFF123024);
+  Painter p(128, 128, 128, 128, 0xFF2A7050);
   // A felt weave: diagonal strokes that meet their copies across every edge.
   for (int i = -2; i <= 2; ++i) {
     const float o = 64.0f * static_cast<float>(i);
-    p.Stroke({{o, 0}, {o + 128, 128}}, 10, 0xFF17402F);
-    p.Stroke({{o + 128, 0}, {o, 128}}, 4, 0xFF0E261C);
+    p.Stroke({{o, 0}, {o + 128, 128}}, 10, 0xFF348462);
+    p.Stroke({{o + 128, 0}, {o, 128}}, 4, 0xFF20583F);
   }
-  p.FillDisc({64, 64}, 6, 0xFF1E5038);
+  p.FillDisc({64, 64}, 6, 0xFF48A078);
   for (float c : {0.0f, 128.0f}) {
-    p.FillDisc({c, 0}, 6, 0xFF1E5038);
-    p.FillDisc({c, 128}, 6, 0xFF1E5038);
+    p.FillDisc({c, 0}, 6, 0xFF48A078);
+    p.FillDisc({c, 128}, 6, 0xFF48A078);
   }
   return p.ToImage();
 }
@@ -48,7 +48,7 @@ platform::Image PaintTitleFrontTile() {
 platform::Image PaintTitleArt() {
   Painter p(800, 600, 800, 600, 0);
   // A lacquered plate behind the name; the rest stays clear for the background.
-  p.FillRoundBox({150, 130}, {650, 330}, 24, 0xE0201010);
+  p.FillRoundBox({150, 130}, {650, 330}, 24, 0xFF3A1410);
   p.StrokeRoundBox({150, 130}, {650, 330}, 24, 4, kGold);
   PaintTextCentred(p, {150, 150, 650, 260}, "ZEQ", {96, kGold, true});
   PaintTextCentred(p, {150, 262, 650, 310}, "四人打ち麻雀", {32, 0xFFF8F0E0, true});
@@ -62,7 +62,11 @@ platform::Image PaintTitleGlow() {
     const uint32_t alpha = static_cast<uint32_t>(18 + 6 * (6 - i)) << 24;
     p.FillRoundBox({150 - grow, 130 - grow}, {650 + grow, 330 + grow}, 24 + grow, alpha | 0xFFE090);
   }
-  p.FillRoundBox({150, 130}, {650, 330}, 24, 0);
+  // The plate itself stays clear: the glow only rims it and lights the lettering.
+  for (int y = 138; y < 322; ++y) {
+    for (int x = 158; x < 642; ++x) p.PixelAt(x, y) = 0;
+  }
+  PaintTextCentred(p, {150, 150, 650, 260}, "ZEQ", {96, 0x90FFF0B0, true});
   return p.ToImage();
 }
 

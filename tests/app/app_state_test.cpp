@@ -137,6 +137,10 @@ TEST_F(AppStateTest, ReturnsToTheTitleWithItsButtonsOrFromItsFirstState) {
     title.menuProgress = 40;
     title.backgroundScroll = 100;
     if (from == ScreenId::CharacterSelect) GetCharacterSelect()->Start();
+    if (from == ScreenId::Options) {  // closed and faded out: it ends on the next update
+      GetGameOptions()->screenState = 3;
+      GetGameOptions()->fadePercent = 0;
+    }
     for (int i = 0; i < 5 && app_->screen == from; ++i) app_->Update();
     EXPECT_EQ(app_->screen, ScreenId::Title);
     EXPECT_EQ(CurrentMusic(), kTitleMusic);
