@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -32,10 +33,9 @@ using platform::MouseButton;
 // The character select backs out to the title at once until its roster and seating are in;
 // until then no match, no reward screen and no picture to look at in the gallery are reached.
 constexpr bool kSelectBuilt = false;
-// The gallery leaves at once and the options screen closes at once (reverting) until their
-// pages are in: no list to open, no marker to click, no OK or Cancel to press.
+// The gallery leaves at once until its pages are in: no list to open.
 constexpr bool kGalleryBuilt = false;
-constexpr bool kOptionsScreenBuilt = false;
+constexpr bool kOptionsScreenBuilt = true;
 
 // Under the sanitizers the whole match is too slow to play: they run the short drive.
 #if defined(__SANITIZE_ADDRESS__)
@@ -197,6 +197,15 @@ TEST_F(WholeDriveTest, APersonPlaysFromTheTitleToTheExitAndTheNextStartKeepsTheS
   d.SaveScreen("04-options");
   if (kOptionsScreenBuilt) {
     // Computer pauses off on the table page, one wind round on rule page A, then OK.
+    const GameOptions& options = *GetGameOptions();
+    ASSERT_TRUE(d.StepUntil([&] { return options.screenState == 2; }, 40, true))
+        << "the options never faded in";
+    d.Click(268, 132);
+    d.Click(232, 36);
+    d.Click(220, 84);
+    ASSERT_TRUE(d.StepUntil([&] { return options.panelValues[1] == 100; }, 40, true));
+    d.SaveScreen("05-options-rules");
+    d.Click(560, 564);
   }
   ASSERT_NO_FATAL_FAILURE(BackToTitleButtons());
 
@@ -219,7 +228,12 @@ TEST_F(WholeDriveTest, APersonPlaysFromTheTitleToTheExitAndTheNextStartKeepsTheS
   std::optional<SaveContent> saved = ReadSave(game_.Path());
   ASSERT_TRUE(saved.has_value()) << "no save file that reads";
   EXPECT_EQ(saved->containerName, kSaveFileName);
-  EXPECT_EQ(saved->words, kDefaultOptionWords);
+  std::array<uint32_t, kOptionWordCount> chosen = kDefaultOptionWords;
+  if (kOptionsScreenBuilt) {
+    chosen[0] &= ~kOptionCpuWait;
+    chosen[1] = (chosen[1] & ~0xFu) | 1u;
+  }
+  EXPECT_EQ(saved->words, chosen);
   EXPECT_EQ(saved->keys.size(), folders.size());
   EXPECT_TRUE(std::is_sorted(saved->keys.begin(), saved->keys.end()));
   for (size_t i = 0; i < saved->keys.size() && i < folders.size(); ++i)
