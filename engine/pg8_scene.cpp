@@ -15,22 +15,22 @@ constexpr float kCentreX = 400.0f;
 constexpr float kCentreY = 300.0f;
 
 // Decodes and registers one picture or sound; a name the cache already holds only gains a
-// reference, so its stream is not decoded again.
-void RegisterResource(const Pg8Resource& resource) {
+// reference, so its stream is not decoded again. True when the scene now holds a reference to
+// a picture, which it gives back on release.
+bool RegisterResource(const Pg8Resource& resource) {
   if (resource.kind == kPg8PictureResource) {
     TextureCache* cache = GetTextureCache();
-    if (cache->Find(resource.name) != nullptr) {
-      cache->LoadFromMemory(resource.name, {}, kNamedTextureLevel);
-      return;
-    }
+    if (cache->Find(resource.name) != nullptr)
+      return cache->LoadFromMemory(resource.name, {}, kNamedTextureLevel) != 0;
     if (auto block = DecodeLzss(resource.packed, resource.unpackedSize))
-      cache->LoadFromMemory(resource.name, std::move(*block), kNamedTextureLevel);
+      return cache->LoadFromMemory(resource.name, std::move(*block), kNamedTextureLevel) != 0;
   } else if (resource.kind == kPg8SoundResource) {
     SoundPlayer* sounds = GetSoundPlayer();
-    if (sounds->Find(resource.name) != nullptr) return;  // the first sound of a name stays
+    if (sounds->Find(resource.name) != nullptr) return false;  // the first sound of a name stays
     if (auto block = DecodeLzss(resource.packed, resource.unpackedSize))
       sounds->LoadFromMemory(resource.name, *block);
   }
+  return false;
 }
 
 }  // namespace
@@ -52,8 +52,9 @@ int Pg8Scene::Parse(std::span<const uint8_t> image) {
   captionWidth_ = captionSize.width;
   captionHeight_ = captionSize.height;
 
+  heldPictures_.clear();
   for (Pg8Resource& resource : file->resources) {
-    RegisterResource(resource);
+    if (RegisterResource(resource)) heldPictures_.push_back(resource.name);
     resource.packed = {};  // the image is the caller's; nothing may point into it afterwards
   }
   resources_ = std::move(file->resources);
@@ -98,9 +99,8 @@ void Pg8Scene::Restart(int loopFlag) {
 
 void Pg8Scene::ReleaseResources() {
   TextureCache* cache = GetTextureCache();
-  for (const Pg8Resource& resource : resources_) {
-    if (resource.kind == kPg8PictureResource) cache->Release(resource.name);
-  }
+  for (const std::string& name : heldPictures_) cache->Release(name);
+  heldPictures_.clear();
   resources_.clear();
   steps_.clear();
   steps_.shrink_to_fit();

@@ -101,6 +101,8 @@ class Pg8Scene {
   Pg8MessageSlot& Slot(int code) { return slots_[static_cast<size_t>(code)]; }
 
   std::vector<Pg8Resource> resources_;  // names, kinds and offsets; no packed bytes
+  // The pictures this scene holds a reference to: a picture it could not make holds none.
+  std::vector<std::string> heldPictures_;
   std::string caption_;
   std::string openingText_;
   int pictureNumber_ = 0;

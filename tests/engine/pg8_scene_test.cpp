@@ -134,6 +134,22 @@ TEST_F(Pg8SceneTest, ParseRegistersEachPictureOnceAndReleaseDropsOneReference) {
   EXPECT_EQ(GetTextureCache()->Find("pg8_fixture_white.png"), nullptr);
 }
 
+// A picture this scene could not make holds no reference, so releasing the scene leaves the
+// picture of that name another scene registered.
+TEST_F(Pg8SceneTest, ReleaseLeavesAPictureOfTheSameNameThatThisSceneCouldNotMake) {
+  tools::Pg8SceneSource damaged = SceneOf({PictureWith(LayerOf(0))});
+  damaged.resources[0].data = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
+  Parse(damaged);
+  ASSERT_EQ(GetTextureCache()->Find("pg8_fixture_white.png"), nullptr);
+  Pg8Scene other;
+  other.Parse(tools::WritePg8(SceneOf({PictureWith(LayerOf(0))})));
+  scene_->ReleaseResources();
+  const TextureEntry* entry = GetTextureCache()->Find("pg8_fixture_white.png");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->refCount, 1);
+  other.ReleaseResources();
+}
+
 TEST_F(Pg8SceneTest, ReadHeaderGivesTheTextsAndNumberPlusOneAndRegistersNothing) {
   tools::Pg8SceneSource source = SceneOf({PictureWith(LayerOf(0))});
   source.caption = "caption";
