@@ -50,7 +50,7 @@ DemoCharacterSpec Akane() {
 }
 
 DemoCharacterSpec Shizuku() {
-  DemoCharacterSpec s = Spec("shizuku", "雫", "Shizuku", "図書館の司書。静かに牌を読む。", {5, 20, 0});
+  DemoCharacterSpec s = Spec("shizuku", "雫", "Shizuku", "図書館の司書。静かに牌を読む。", {5, 20, 54});
   s.skin = 0xFFF3E0D8, s.hair = 0xFF2C3E70, s.eyes = 0xFF1A2A50, s.clothes = 0xFF5D7FA3;
   s.lines = {
       {0, {0, "……聴牌です。"}, {1, "計算どおりです。"}},
@@ -112,7 +112,7 @@ DemoCharacterSpec Tetsuo() {
 }
 
 DemoCharacterSpec Mirai() {
-  DemoCharacterSpec s = Spec("mirai", "未来", "Mirai", "発明好きの学生。牌効率を研究中。", {8, 0, 0});
+  DemoCharacterSpec s = Spec("mirai", "未来", "Mirai", "発明好きの学生。牌効率を研究中。", {8, 27, 40});
   s.skin = 0xFFFBE3D0, s.hair = 0xFFF1C40F, s.eyes = 0xFF2E86C1, s.clothes = 0xFF8E44AD;
   s.lines = {
       {0, {1, "テンパイ、計算完了！"}, {2, "待ちは三種類だよ！"}},

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "app/character_select.h"
+#include "app/gallery_screen.h"
 #include "app/match_services.h"
+#include "app/showcase_screen.h"
 #include "app/teardown.h"
 #include "app/title_menu.h"
 #include "engine/game_options.h"
@@ -136,7 +138,12 @@ TEST_F(AppStateTest, ReturnsToTheTitleWithItsButtonsOrFromItsFirstState) {
     title.fade = 0.3f;
     title.menuProgress = 40;
     title.backgroundScroll = 100;
-    if (from == ScreenId::CharacterSelect) GetCharacterSelect()->Start();
+    // Each screen as it stands once the player has left it.
+    if (from == ScreenId::CharacterSelect) {
+      GetCharacterSelect()->state = kSelectBack;
+      GetCharacterSelect()->result = kSelectBackToTitle;
+    }
+    if (from == ScreenId::Gallery) GetGalleryScreen()->state = kGalleryLeft;
     if (from == ScreenId::Options) {  // closed and faded out: it ends on the next update
       GetGameOptions()->screenState = 3;
       GetGameOptions()->fadePercent = 0;
@@ -153,7 +160,8 @@ TEST_F(AppStateTest, ReturnsToTheTitleWithItsButtonsOrFromItsFirstState) {
   title.backgroundScroll = 55;
   title.pulseAngle = 33;
   title.hoveredChoice = 2;
-  GetTable()->state = TableState::kReward;  // the reward screen ends at once
+  GetTable()->state = TableState::kReward;
+  GetShowcaseScreen()->state = kShowcaseEnded;  // the reward screen ends at once
   for (int i = 0; i < 200 && app_->screen == ScreenId::Match; ++i) app_->Update();
   EXPECT_EQ(app_->screen, ScreenId::Title);
   EXPECT_EQ(CurrentMusic(), kTitleMusic);
