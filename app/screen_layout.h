@@ -40,9 +40,9 @@ constexpr RectF kListUpArrowPlace{350, 100, 386, 120};
 constexpr RectF kListDownArrowPlace{350, 388, 386, 408};
 
 // The sprite sheet of the select screens (arrows, dice faces).
-constexpr std::
-    string_view kSelectSheet = "\x83L\x83\x83\x83\x89\x83Z\x83\x8C\x83N\x83g\x97p\x83\x8A\x83\\\x81[\x83X."
-                               "png";  // キャラセレクト用リソース.png
+constexpr std::string_view kSelectSheet =
+    "\x83L\x83\x83\x83\x89\x83Z\x83\x8C\x83N\x83g\x97p\x83\x8A\x83\\\x81[\x83X."
+    "png";  // キャラセレクト用リソース.png
 // The tiled menu background every menu screen scrolls.
 constexpr char kMenuTiles[] = "zeqres27.png";
 

@@ -247,7 +247,8 @@ class SeatingTest : public CharacterSelectTest {
   // The four players' seat winds, 0 for none yet.
   std::array<int32_t, 4> Winds() const {
     std::array<int32_t, 4> w{};
-    for (int k = 0; k < 4; ++k) w[static_cast<size_t>(k)] = GetTable()->players[static_cast<size_t>(k)].seatWind;
+    for (int k = 0; k < 4; ++k)
+      w[static_cast<size_t>(k)] = GetTable()->players[static_cast<size_t>(k)].seatWind;
     return w;
   }
   // Clicks through the sequence until `step` is reached.
