@@ -48,11 +48,6 @@ void Column(Painter& p) {
   for (int i = 0; i < 5; ++i) Slot(p, 40, static_cast<float>(40 + 104 * i), 96);
 }
 
-void Title(Painter& p, int x, int y, const char* utf8) {
-  PaintText(p, x + 2, y + 2, utf8, {28, 0xA0000000u, true});
-  PaintText(p, x, y, utf8, {28, 0xFFF8F0D8u, true});
-}
-
 void ListFrame(Painter& p) {
   p.FillRoundBox({150, 90}, {586, 418}, 14, 0x50000000u);
   p.StrokeRoundBox({150, 90}, {586, 418}, 14, 2, kFrame);
@@ -70,8 +65,7 @@ platform::Image PaintSelectBackground() {
     PaintText(p, 760, static_cast<int>(top) + 8, std::to_string(k + 1), {20, 0xFFF8F0D8u, true});
     PaintText(p, 600, static_cast<int>(top) + 72, labels[k], {14, 0xC0F8F0D8u, true});
   }
-  Title(p, 170, 24, "キャラクターセレクト");
-  PaintText(p, 172, 62, "左クリックで4人を選ぶ　右クリックで取り消し", {16, 0xD0F0E8D0u, true});
+  PaintText(p, 172, 548, "左クリックで4人を選ぶ　右クリックで取り消し", {16, 0xD0F0E8D0u, true});
   return p.ToImage();
 }
 
@@ -79,8 +73,7 @@ platform::Image PaintGalleryBackground() {
   Painter p = Backdrop(0xFF102A2Au, 0xFF1E2440u, 0xFF80D0B0u);
   Column(p);
   ListFrame(p);
-  Title(p, 170, 24, "ギャラリー");
-  PaintText(p, 172, 62, "見た絵をもう一度　右クリックで戻る", {16, 0xD0F0E8D0u, true});
+  PaintText(p, 172, 432, "見た絵をもう一度　右クリックで戻る", {16, 0xD0F0E8D0u, true});
   return p.ToImage();
 }
 
@@ -88,8 +81,7 @@ platform::Image PaintRewardBackground() {
   Painter p = Backdrop(0xFF2A1A10u, 0xFF401C2Cu, 0xFFF0C060u);
   for (int i = 0; i < 3; ++i) Slot(p, 40, static_cast<float>(40 + 104 * i), 96);
   ListFrame(p);
-  Title(p, 170, 24, "ごほうび");
-  PaintText(p, 172, 62, "絵を一枚選んでください", {16, 0xD0F0E8D0u, true});
+  PaintText(p, 172, 432, "絵を一枚選んでください", {16, 0xD0F0E8D0u, true});
   return p.ToImage();
 }
 
