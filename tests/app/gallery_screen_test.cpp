@@ -156,6 +156,28 @@ TEST_F(GalleryScreenTest, ASeenPicturePlaysThroughEveryStateAndTheCaptionsStayAf
   EXPECT_EQ(Update(), kGalleryLeft);
 }
 
+// The registry counts a picture whose file no longer reads as finished: the black screen it
+// would show leaves on the next click instead of waiting for ever.
+TEST_F(GalleryScreenTest, APictureThatCannotBeReadLeavesOnTheNextClick) {
+  TearDown();
+  StartGame({"akane", "tetsuo"});
+  gallery_.Enter();
+  gallery_.state = 2;
+  std::filesystem::remove(DemoGame({"akane", "tetsuo"}) / "akane" / "akane_02.pg8");
+  GetCharacterRegistry()->MarkPictureSeen(0, 2);
+  OpenList(0);
+  Click(400, RowY(1));
+  StepAndDraw();
+  for (int i = 0; i < 100 && gallery_.state != 6; ++i) StepAndDraw();
+  ASSERT_EQ(gallery_.state, 6);
+  StepAndDraw();
+  EXPECT_EQ(gallery_.state, 6);
+  EXPECT_EQ(GetInputState()->cursorKind, kCursorClickToContinue);
+  Click(400, 300);
+  StepAndDraw();
+  EXPECT_EQ(gallery_.state, 7);
+}
+
 TEST_F(GalleryScreenTest, CaptionsAreYellowWhenSeenAndWhiteOtherwise) {
   GetCharacterRegistry()->MarkPictureSeen(kShizuku, 1);
   GetCharacterRegistry()->MarkPictureSeen(kShizuku, 2);
