@@ -11,7 +11,10 @@
 #include <cstring>
 
 #include "app/app_state.h"
+#include "app/character_select.h"
+#include "app/gallery_screen.h"
 #include "app/save_file.h"
+#include "app/showcase_screen.h"
 #include "app/title_menu.h"
 #include "engine/compressed_file.h"
 #include "engine/game_options.h"
@@ -19,6 +22,7 @@
 #include "platform/byte_reader.h"
 #include "platform/files.h"
 #include "table/character_registry.h"
+#include "table/table.h"
 #include "tests/e2e/demo_folder.h"
 #include "tests/e2e/match_play.h"
 #include "tests/support/headless_device.h"
@@ -30,11 +34,6 @@ namespace {
 using platform::MouseButton;
 
 // Steps whose screens are not built yet, each with what it waits for.
-// The character select backs out to the title at once until its roster and seating are in;
-// until then no match, no reward screen and no picture to look at in the gallery are reached.
-constexpr bool kSelectBuilt = false;
-// The gallery leaves at once until its pages are in: no list to open.
-constexpr bool kGalleryBuilt = false;
 constexpr bool kOptionsScreenBuilt = true;
 
 // Under the sanitizers the whole match is too slow to play: they run the short drive.
@@ -141,6 +140,43 @@ class DriveTest : public ::testing::Test {
     ASSERT_TRUE(d.StepUntil([&] { return GetTitleMenu()->fade >= 1.0f; }, 200));
   }
 
+  // The first four of the roster picked, each pointed at first; then every wind tile and roll
+  // of the seating hurried by a click.
+  void PickFourAndSeat() {
+    Drive& d = *drive_;
+    CharacterSelect& select = *GetCharacterSelect();
+    ASSERT_TRUE(d.StepUntil([&] { return select.state == kSelectChoosing; }, 400, true))
+        << "the select never opened";
+    for (int k = 0; k < kPicks; ++k) {
+      const int y = 88 + 104 * k;
+      d.MoveTo(88, y);
+      d.Step();
+      if (k == kPicks - 1) d.SaveScreen("05-select");
+      d.Click(88, y);
+    }
+    ASSERT_EQ(select.state, kSelectSeatingState) << "four picks did not start the seating";
+    for (int i = 0; i < 40 && select.state == kSelectSeatingState; ++i) {
+      if (select.seatingStep == 10) d.SaveScreen("06-seating");
+      d.Click(400, 300);
+    }
+    ASSERT_NE(select.state, kSelectSeatingState) << "the seating never ended";
+    // The outro moves with the drawn frames.
+    ASSERT_TRUE(d.StepUntil([&] { return d.Screen() == ScreenId::Match; }, 400, true)) << "no match began";
+  }
+
+  // A match that reached the reward screen ends by its exit button.
+  void LeaveTheReward() {
+    Drive& d = *drive_;
+    if (d.Screen() != ScreenId::Match || GetTable()->state != TableState::kReward) return;
+    ShowcaseScreen& reward = *GetShowcaseScreen();
+    ASSERT_TRUE(d.StepUntil([&] { return reward.state == 2; }, 400, true))
+        << "the reward screen never opened";
+    d.SaveScreen("10-reward");
+    d.MoveTo(88, 512);
+    d.Step();
+    d.Click(88, 512);
+  }
+
   // Plays the match the select has seated: `quitAfterHands` hands, then Quit on the bar and
   // Yes, or the whole match for kWholeMatch.
   static constexpr int kWholeMatch = 1000;
@@ -157,11 +193,14 @@ class DriveTest : public ::testing::Test {
   void VisitTheGallery() {
     Drive& d = *drive_;
     ASSERT_NO_FATAL_FAILURE(ChooseOnTitle(kTitleGallery));
-    if (kGalleryBuilt) {
-      // The character's list, the picture replayed, back to the column, right click out.
-      d.SaveScreen("12-gallery");
-      d.RightClick();
-    }
+    GalleryScreen& gallery = *GetGalleryScreen();
+    ASSERT_TRUE(d.StepUntil([&] { return gallery.state == 2; }, 400, true)) << "the gallery never opened";
+    d.MoveTo(88, 88);
+    d.Step();
+    d.SaveScreen("12-gallery");
+    d.RightClick();
+    ASSERT_TRUE(d.StepUntil([&] { return d.Screen() == ScreenId::Title; }, 400, true))
+        << "the gallery never closed";
     ASSERT_NO_FATAL_FAILURE(BackToTitleButtons());
   }
 
@@ -211,10 +250,11 @@ TEST_F(WholeDriveTest, APersonPlaysFromTheTitleToTheExitAndTheNextStartKeepsTheS
 
   // Play: the select, the seating and a whole match.
   ASSERT_NO_FATAL_FAILURE(ChooseOnTitle(kTitlePlay));
-  if (kSelectBuilt) {
-    ASSERT_NO_FATAL_FAILURE(PlayTheMatch(kWholeMatch));
-  }
-  ASSERT_NO_FATAL_FAILURE(BackToTitleButtons());
+  ASSERT_NO_FATAL_FAILURE(PickFourAndSeat());
+  ASSERT_NO_FATAL_FAILURE(PlayTheMatch(kWholeMatch));
+  ASSERT_NO_FATAL_FAILURE(LeaveTheReward());
+  // The match sends the title back to its first state.
+  ASSERT_NO_FATAL_FAILURE(ReachTitleButtons());
 
   // The gallery, then right click out.
   ASSERT_NO_FATAL_FAILURE(VisitTheGallery());
@@ -263,10 +303,9 @@ TEST_F(DriveTest, AShortDrivePlaysOneHandQuitsAndVisitsTheGallery) {
   if (!StartDrive()) ZEQ_END_WITHOUT_DEVICE("no window for the drive");
   ASSERT_NO_FATAL_FAILURE(WatchTheOpening());
   ASSERT_NO_FATAL_FAILURE(ChooseOnTitle(kTitlePlay));
-  if (kSelectBuilt) {
-    ASSERT_NO_FATAL_FAILURE(PlayTheMatch(1));
-  }
-  ASSERT_NO_FATAL_FAILURE(BackToTitleButtons());
+  ASSERT_NO_FATAL_FAILURE(PickFourAndSeat());
+  ASSERT_NO_FATAL_FAILURE(PlayTheMatch(1));
+  ASSERT_NO_FATAL_FAILURE(ReachTitleButtons());
   ASSERT_NO_FATAL_FAILURE(VisitTheGallery());
   ASSERT_NO_FATAL_FAILURE(ExitFromTitle());
   EXPECT_EQ(misses.Names(), std::set<std::string>{}) << "names the demo set does not hold";
