@@ -85,18 +85,6 @@ platform::Image PaintRewardBackground() {
   return p.ToImage();
 }
 
-platform::Image PaintMenuTiles() {
-  Painter p(128, 128, 128, 128, kTransparent);
-  for (float cx : {0.0f, 64.0f, 128.0f}) {
-    for (float cy : {0.0f, 64.0f, 128.0f}) {
-      p.FillPolygon({{cx, cy - 10}, {cx + 10, cy}, {cx, cy + 10}, {cx - 10, cy}}, 0x30FFFFFFu);
-    }
-  }
-  p.FillDisc({32, 32}, 4, 0x28FFFFFFu);
-  p.FillDisc({96, 96}, 4, 0x28FFFFFFu);
-  return p.ToImage();
-}
-
 platform::Image PaintSelectSheet() {
   Painter p(256, 256, 256, 256, kTransparent);
   // Pips of each face on a 3 x 3 grid, row by row.
@@ -144,7 +132,6 @@ void AddDemoMenuScreens(DemoDataSet& data) {
   data.AddToArchive(DemoArchive::kBase, "zeqres21.png", EncodePng(PaintSelectBackground()));
   data.AddToArchive(DemoArchive::kBase, "zeqres23.png", EncodePng(PaintGalleryBackground()));
   data.AddToArchive(DemoArchive::kBase, "zeqres49.png", EncodePng(PaintRewardBackground()));
-  data.AddToArchive(DemoArchive::kBase, "zeqres27.png", EncodePng(PaintMenuTiles()));
   data.AddToArchive(DemoArchive::kBase, "zeqres32.png", EncodePng(PaintProfilePanel()));
   data.AddToArchive(DemoArchive::kBase, platform::Utf8ToCp932("キャラセレクト用リソース.png"),
                     EncodePng(PaintSelectSheet()));
