@@ -14,6 +14,7 @@
 #include "app/character_select.h"
 #include "app/gallery_screen.h"
 #include "app/save_file.h"
+#include "app/screen_layout.h"
 #include "app/showcase_screen.h"
 #include "app/title_menu.h"
 #include "engine/compressed_file.h"
@@ -147,10 +148,30 @@ class DriveTest : public ::testing::Test {
     CharacterSelect& select = *GetCharacterSelect();
     ASSERT_TRUE(d.StepUntil([&] { return select.state == kSelectChoosing; }, 400, true))
         << "the select never opened";
-    for (int k = 0; k < kPicks; ++k) {
+    // The roster scrolled one down by its arrow and back up, where the drawing puts them.
+    const auto arrow = [](const float* triangle) {
+      return FindPoint([triangle](int x, int y) { return IsOnTriangle(triangle, x, y) ? 1 : 0; }, 1);
+    };
+    const Point down = arrow(kColumnDownArrow), up = arrow(kColumnUpArrow);
+    d.MoveTo(down.x, down.y);
+    d.Step();
+    d.Click(down.x, down.y);
+    EXPECT_EQ(select.rosterScroll, 1);
+    d.MoveTo(up.x, up.y);
+    d.Step();
+    d.Click(up.x, up.y);
+    EXPECT_EQ(select.rosterScroll, 0);
+    // The third pick is dropped by a right click and picked again.
+    for (int k : {0, 1, 2, -1, 2, 3}) {
+      if (k < 0) {
+        d.RightClick(400, 560);
+        EXPECT_EQ(select.chosen.size(), 2u);
+        continue;
+      }
       const int y = 88 + 104 * k;
       d.MoveTo(88, y);
       d.Step();
+      EXPECT_EQ(select.hoveredCharacter, k + 1);
       if (k == kPicks - 1) d.SaveScreen("05-select");
       d.Click(88, y);
     }
@@ -329,12 +350,19 @@ TEST_F(DriveTest, ADamagedFolderStillReachesTheTitleAndExits) {
   EXPECT_TRUE(ReadSave(game_.Path()).has_value()) << "the exit did not write a save file that reads";
 }
 
-// No character folder at all: the title still comes, and the program ends from it.
+// No character folder at all: the title still comes, the select is left with a right click, and
+// the program ends from the title.
 TEST_F(DriveTest, AFolderWithoutCharactersReachesTheTitleAndExits) {
   for (const std::string& folder : CharacterFolders(game_.Path()))
     std::filesystem::remove_all(game_ / folder);
   if (!StartDrive()) ZEQ_END_WITHOUT_DEVICE("no window for the drive");
   ASSERT_NO_FATAL_FAILURE(ReachTitleButtons());
+  // The select has nobody to pick: a right click leaves it.
+  ASSERT_NO_FATAL_FAILURE(ChooseOnTitle(kTitlePlay));
+  ASSERT_TRUE(drive_->StepUntil([] { return GetCharacterSelect()->state == kSelectChoosing; }, 600, true));
+  drive_->RightClick();
+  ASSERT_TRUE(drive_->StepUntil([this] { return drive_->Screen() == ScreenId::Title; }, 600, true))
+      << "the select was not left";
   ASSERT_NO_FATAL_FAILURE(ExitFromTitle());
   std::optional<SaveContent> saved = ReadSave(game_.Path());
   ASSERT_TRUE(saved.has_value());
