@@ -9,9 +9,9 @@ namespace {
 
 constexpr int32_t kGroup2 = 0x01000000;
 
-DemoCharacterSpec Spec(const char* folder, const char* displayName, const char* latinName,
+DemoCharacterPlan Plan(const char* folder, const char* displayName, const char* latinName,
                        const char* profile, std::array<int32_t, 3> specialIds) {
-  DemoCharacterSpec s;
+  DemoCharacterPlan s;
   s.folder = folder;
   s.displayName = displayName;
   s.latinName = latinName;
@@ -20,8 +20,8 @@ DemoCharacterSpec Spec(const char* folder, const char* displayName, const char* 
   return s;
 }
 
-DemoCharacterSpec Akane() {
-  DemoCharacterSpec s = Spec("akane", "朱音", "Akane", "商店街の元気な看板娘。速攻が信条。", {1, 12, 30});
+DemoCharacterPlan Akane() {
+  DemoCharacterPlan s = Plan("akane", "朱音", "Akane", "商店街の元気な看板娘。速攻が信条。", {1, 12, 30});
   s.skin = 0xFFF6D7C3, s.hair = 0xFFC0392B, s.eyes = 0xFF6B2A1A, s.clothes = 0xFFE67E22;
   s.lines = {
       {0, {0, "よし、テンパイ！"}, {1, "あと一枚で決まりだよ！"}},
@@ -49,8 +49,8 @@ DemoCharacterSpec Akane() {
   return s;
 }
 
-DemoCharacterSpec Shizuku() {
-  DemoCharacterSpec s = Spec("shizuku", "雫", "Shizuku", "図書館の司書。静かに牌を読む。", {5, 20, 54});
+DemoCharacterPlan Shizuku() {
+  DemoCharacterPlan s = Plan("shizuku", "雫", "Shizuku", "図書館の司書。静かに牌を読む。", {5, 20, 54});
   s.skin = 0xFFF3E0D8, s.hair = 0xFF2C3E70, s.eyes = 0xFF1A2A50, s.clothes = 0xFF5D7FA3;
   s.lines = {
       {0, {0, "……聴牌です。"}, {1, "計算どおりです。"}},
@@ -83,8 +83,8 @@ DemoCharacterSpec Shizuku() {
   return s;
 }
 
-DemoCharacterSpec Tetsuo() {
-  DemoCharacterSpec s = Spec("tetsuo", "鉄男", "Tetsuo", "町工場の親方。役満しか狙わない。", {2, 44, 71});
+DemoCharacterPlan Tetsuo() {
+  DemoCharacterPlan s = Plan("tetsuo", "鉄男", "Tetsuo", "町工場の親方。役満しか狙わない。", {2, 44, 71});
   s.skin = 0xFFE0B090, s.hair = 0xFF303030, s.eyes = 0xFF202020, s.clothes = 0xFF2E6B3A;
   s.lines = {
       {0, {0, "張ったぞ。"}, {1, "ここからが勝負だ。"}},
@@ -111,8 +111,8 @@ DemoCharacterSpec Tetsuo() {
   return s;
 }
 
-DemoCharacterSpec Mirai() {
-  DemoCharacterSpec s = Spec("mirai", "未来", "Mirai", "発明好きの学生。牌効率を研究中。", {8, 27, 40});
+DemoCharacterPlan Mirai() {
+  DemoCharacterPlan s = Plan("mirai", "未来", "Mirai", "発明好きの学生。牌効率を研究中。", {8, 27, 40});
   s.skin = 0xFFFBE3D0, s.hair = 0xFFF1C40F, s.eyes = 0xFF2E86C1, s.clothes = 0xFF8E44AD;
   s.lines = {
       {0, {1, "テンパイ、計算完了！"}, {2, "待ちは三種類だよ！"}},
@@ -142,8 +142,8 @@ DemoCharacterSpec Mirai() {
   return s;
 }
 
-DemoCharacterSpec Kuroe() {
-  DemoCharacterSpec s = Spec("kuroe", "黒江", "Kuroe", "無口な雀荘の常連。表情が読めない。", {15, 27, 60});
+DemoCharacterPlan Kuroe() {
+  DemoCharacterPlan s = Plan("kuroe", "黒江", "Kuroe", "無口な雀荘の常連。表情が読めない。", {15, 27, 60});
   s.skin = 0xFFEFD5C8, s.hair = 0xFF111111, s.eyes = 0xFF7B241C, s.clothes = 0xFF2C2C34;
   s.lines = {
       {0, {0, "……テンパイ。"}, {1, "……ふふ。"}},
@@ -164,9 +164,9 @@ DemoCharacterSpec Kuroe() {
   return s;
 }
 
-DemoCharacterSpec Hinata() {
-  DemoCharacterSpec s =
-      Spec("hinata", "日向", "Hinata", "麻雀を覚えたての小学生。元気いっぱい。", {33, 50, 3});
+DemoCharacterPlan Hinata() {
+  DemoCharacterPlan s =
+      Plan("hinata", "日向", "Hinata", "麻雀を覚えたての小学生。元気いっぱい。", {33, 50, 3});
   s.skin = 0xFFFFE4CC, s.hair = 0xFF8B5A2B, s.eyes = 0xFF4A2A10, s.clothes = 0xFF27AE60;
   s.lines = {
       {0, {1, "テンパイしたよ！"}, {2, "これでいいのかな？"}},
@@ -196,8 +196,8 @@ DemoCharacterSpec Hinata() {
 
 }  // namespace
 
-const std::vector<DemoCharacterSpec>& DemoCharacters() {
-  static const std::vector<DemoCharacterSpec> cast = {Akane(), Shizuku(), Tetsuo(),
+const std::vector<DemoCharacterPlan>& DemoCharacters() {
+  static const std::vector<DemoCharacterPlan> cast = {Akane(), Shizuku(), Tetsuo(),
                                                       Mirai(), Kuroe(),   Hinata()};
   return cast;
 }

@@ -24,7 +24,7 @@ enum Face { kCalm = 0, kGlad = 1, kSurprised = 2, kVexed = 3 };
 
 std::string Cp932(const char* utf8) { return platform::Utf8ToCp932(utf8); }
 Bytes Png(const Painter& p) { return platform::EncodePng(p.ToImage()); }
-std::string Name(const DemoCharacterSpec& s, const char* what) { return std::string(s.folder) + "_" + what; }
+std::string Name(const DemoCharacterPlan& s, const char* what) { return std::string(s.folder) + "_" + what; }
 
 uint32_t Mix(uint32_t a, uint32_t b, float t) {
   uint32_t out = 0;
@@ -36,7 +36,7 @@ uint32_t Mix(uint32_t a, uint32_t b, float t) {
 }
 
 // A face of radius r around c with one of the four expressions.
-void PaintFace(Painter& p, const DemoCharacterSpec& s, int face, Point c, float r) {
+void PaintFace(Painter& p, const DemoCharacterPlan& s, int face, Point c, float r) {
   p.FillDisc({c.x, c.y - r * 0.08f}, r * 1.02f, s.hair);
   p.FillEllipse(c, r * 0.86f, r * 0.92f, s.skin);
   p.FillEllipse({c.x, c.y - r * 0.66f}, r * 0.86f, r * 0.34f, s.hair);
@@ -90,13 +90,13 @@ void PaintFace(Painter& p, const DemoCharacterSpec& s, int face, Point c, float 
   }
 }
 
-Bytes FacePicture(const DemoCharacterSpec& s, int face) {
+Bytes FacePicture(const DemoCharacterPlan& s, int face) {
   Painter p(kFaceSize, kFaceSize, kFaceSize, kFaceSize, 0);
   PaintFace(p, s, face, {48, 50}, 42);
   return Png(p);
 }
 
-Bytes PortraitPicture(const DemoCharacterSpec& s) {
+Bytes PortraitPicture(const DemoCharacterPlan& s) {
   Painter p(kPortraitWidth, kPortraitHeight, kPortraitWidth, kPortraitHeight, 0);
   p.FillRoundBox({50, 300}, {270, 500}, 60, s.clothes);
   p.FillRoundBox({135, 250}, {185, 320}, 12, s.skin);
@@ -114,7 +114,7 @@ Bytes Chime(int seed) {
   return EncodeWav(buffer.Finish(), platform::kAudioRate, 1);
 }
 
-Bytes Backdrop(const DemoPictureSpec& pic, const char* caption) {
+Bytes Backdrop(const DemoPicturePlan& pic, const char* caption) {
   constexpr int w = 400, h = 300;
   Painter p(w, h, w, h, 0xFF000000);
   for (int y = 0; y < h; ++y) {
@@ -128,7 +128,7 @@ Bytes Backdrop(const DemoPictureSpec& pic, const char* caption) {
   return Png(p);
 }
 
-Bytes Emblem(const DemoCharacterSpec& s) {
+Bytes Emblem(const DemoCharacterPlan& s) {
   Painter p(128, 128, 128, 128, 0);
   p.FillDisc({64, 64}, 60, Mix(s.clothes, 0xFFFFFFFF, 0.3f));
   PaintFace(p, s, kGlad, {64, 66}, 46);
@@ -166,23 +166,23 @@ Bytes Spark(uint32_t colour) {
 
 }  // namespace
 
-Ce8CharacterSource MakeDemoCharacter(const DemoCharacterSpec& spec) {
+Ce8CharacterSource MakeDemoCharacter(const DemoCharacterPlan& plan) {
   Ce8CharacterSource c;
-  c.displayName = Cp932(spec.displayName);
-  c.latinName = spec.latinName;
-  c.profileText = Cp932(spec.profile);
-  c.specialIds = spec.specialIds;
+  c.displayName = Cp932(plan.displayName);
+  c.latinName = plan.latinName;
+  c.profileText = Cp932(plan.profile);
+  c.specialIds = plan.specialIds;
   c.defaultAnimation = 0;
   c.currentAnimation = kFaceCount;
   for (int face = 0; face < kFaceCount; ++face) {
-    c.resources.push_back({kPg8PictureResource, Name(spec, "face") + std::to_string(face) + ".png", 0, 0,
-                           FacePicture(spec, face)});
+    c.resources.push_back({kPg8PictureResource, Name(plan, "face") + std::to_string(face) + ".png", 0, 0,
+                           FacePicture(plan, face)});
     Pg8Step frame = MakePg8PictureStep(kEmptyEntry);
     frame.layers[0] = {face, 0, 0, 100, 100, 0, 100};
     c.animations.push_back({frame});
   }
-  c.resources.push_back({kPg8PictureResource, Name(spec, "portrait.png"), 0, 0, PortraitPicture(spec)});
-  c.resources.push_back({kPg8SoundResource, Name(spec, "voice.wav"), 0, 0, Chime(0)});
+  c.resources.push_back({kPg8PictureResource, Name(plan, "portrait.png"), 0, 0, PortraitPicture(plan)});
+  c.resources.push_back({kPg8SoundResource, Name(plan, "voice.wav"), 0, 0, Chime(0)});
   // The portrait fades in over its frames and then holds its last one.
   std::vector<Pg8Step> portrait;
   for (int i = 1; i <= kPortraitFrames; ++i) {
@@ -191,7 +191,7 @@ Ce8CharacterSource MakeDemoCharacter(const DemoCharacterSpec& spec) {
     portrait.push_back(frame);
   }
   c.animations.push_back(portrait);
-  for (const DemoEventLines& e : spec.lines) {
+  for (const DemoEventLines& e : plan.lines) {
     auto& lines = c.events[static_cast<size_t>(e.event)];
     lines[0] = {e.usual.face, Cp932(e.usual.text), 3};
     lines[1] = {0, "", 0};
@@ -201,21 +201,21 @@ Ce8CharacterSource MakeDemoCharacter(const DemoCharacterSpec& spec) {
   return c;
 }
 
-Pg8SceneSource MakeDemoPicture(const DemoCharacterSpec& spec, size_t index) {
-  const DemoPictureSpec& pic = spec.pictures.at(index);
+Pg8SceneSource MakeDemoPicture(const DemoCharacterPlan& plan, size_t index) {
+  const DemoPicturePlan& pic = plan.pictures.at(index);
   const std::string tag = (index + 1 < 10 ? "0" : "") + std::to_string(index + 1);
   Pg8SceneSource scene;
   scene.caption = Cp932(pic.caption);
   scene.openingText = Cp932(pic.opening);
   scene.pictureNumber = pic.number;
   scene.resources.push_back(
-      {kPg8PictureResource, Name(spec, "scene") + tag + "_back.png", 0, 0, Backdrop(pic, pic.caption)});
+      {kPg8PictureResource, Name(plan, "scene") + tag + "_back.png", 0, 0, Backdrop(pic, pic.caption)});
   scene.resources.push_back(
-      {kPg8PictureResource, Name(spec, "scene") + tag + "_emblem.png", 0, 0, Emblem(spec)});
-  scene.resources.push_back({kPg8SoundResource, Name(spec, "scene") + tag + "_chime.wav", 0, 0,
+      {kPg8PictureResource, Name(plan, "scene") + tag + "_emblem.png", 0, 0, Emblem(plan)});
+  scene.resources.push_back({kPg8SoundResource, Name(plan, "scene") + tag + "_chime.wav", 0, 0,
                              Chime(static_cast<int>(index % 5))});
   scene.resources.push_back(
-      {kPg8PictureResource, Name(spec, "scene") + tag + "_spark.png", 0, 0, Spark(spec.eyes)});
+      {kPg8PictureResource, Name(plan, "scene") + tag + "_spark.png", 0, 0, Spark(plan.eyes)});
 
   std::vector<Pg8Step>& steps = scene.steps;
   float t = 0;
@@ -264,12 +264,12 @@ Pg8SceneSource MakeDemoPicture(const DemoCharacterSpec& spec, size_t index) {
 }
 
 void AddDemoCharacters(DemoDataSet& data) {
-  for (const DemoCharacterSpec& spec : DemoCharacters()) {
-    const std::string folder = spec.folder;
-    data.AddLooseFile(folder + "/" + folder + ".ce8", WriteCe8(MakeDemoCharacter(spec)));
-    for (size_t i = 0; i < spec.pictures.size(); ++i) {
+  for (const DemoCharacterPlan& plan : DemoCharacters()) {
+    const std::string folder = plan.folder;
+    data.AddLooseFile(folder + "/" + folder + ".ce8", WriteCe8(MakeDemoCharacter(plan)));
+    for (size_t i = 0; i < plan.pictures.size(); ++i) {
       const std::string number = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1);
-      data.AddLooseFile(folder + "/" + folder + "_" + number + ".pg8", WritePg8(MakeDemoPicture(spec, i)));
+      data.AddLooseFile(folder + "/" + folder + "_" + number + ".pg8", WritePg8(MakeDemoPicture(plan, i)));
     }
   }
 }

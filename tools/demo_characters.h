@@ -20,7 +20,7 @@ namespace zeq::tools {
 // gauge, then an advance gauge and a pause.
 enum class DemoScript { kMessages, kLoopBehindMessage, kGauges };
 
-struct DemoPictureSpec {
+struct DemoPicturePlan {
   int32_t number = 0;   // the header number; its top byte is the picture's group
   const char* caption;  // at most 12 full-width characters
   const char* opening;
@@ -41,7 +41,7 @@ struct DemoEventLines {
   DemoLine rare;
 };
 
-struct DemoCharacterSpec {
+struct DemoCharacterPlan {
   const char* folder = "";
   const char* displayName = "";
   const char* latinName = "";
@@ -49,17 +49,17 @@ struct DemoCharacterSpec {
   std::array<int32_t, 3> specialIds{};
   uint32_t skin = 0, hair = 0, eyes = 0, clothes = 0;
   std::vector<DemoEventLines> lines;
-  std::vector<DemoPictureSpec> pictures;
+  std::vector<DemoPicturePlan> pictures;
 };
 
 // The six characters.
-const std::vector<DemoCharacterSpec>& DemoCharacters();
+const std::vector<DemoCharacterPlan>& DemoCharacters();
 
 // The events every demo character has lines for.
 inline constexpr int kDemoLineEvents[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 28, 29};
 
-Ce8CharacterSource MakeDemoCharacter(const DemoCharacterSpec& spec);
-Pg8SceneSource MakeDemoPicture(const DemoCharacterSpec& spec, size_t index);
+Ce8CharacterSource MakeDemoCharacter(const DemoCharacterPlan& plan);
+Pg8SceneSource MakeDemoPicture(const DemoCharacterPlan& plan, size_t index);
 
 // Every character's folder: "<folder>/<folder>.ce8" and "<folder>/<folder>_NN.pg8".
 void AddDemoCharacters(DemoDataSet& data);

@@ -73,7 +73,7 @@ TEST(FanTextTest, TheDemoFileHasAHeadingAndADescriptionForEveryHand) {
     EXPECT_EQ(std::string(fan.Heading(hand.id)), platform::Utf8ToCp932(hand.heading)) << hand.id;
   }
   // Every hand a demo character names is described, not a placeholder.
-  for (const tools::DemoCharacterSpec& c : tools::DemoCharacters()) {
+  for (const tools::DemoCharacterPlan& c : tools::DemoCharacters()) {
     for (int32_t id : c.specialIds) {
       EXPECT_GE(id, 1) << c.latinName;
       EXPECT_LE(id, kFavouriteHands) << c.latinName;

@@ -53,9 +53,9 @@ class DemoCharactersTest : public ::testing::Test {
     DeleteArchive();
   }
 
-  static const tools::DemoCharacterSpec& Spec(const Character& c) {
-    for (const tools::DemoCharacterSpec& spec : tools::DemoCharacters())
-      if (c.data && spec.latinName == c.data->profile.latinName) return spec;
+  static const tools::DemoCharacterPlan& Plan(const Character& c) {
+    for (const tools::DemoCharacterPlan& plan : tools::DemoCharacters())
+      if (c.data && plan.latinName == c.data->profile.latinName) return plan;
     throw std::runtime_error("not a demo character");
   }
 
@@ -116,9 +116,9 @@ TEST_F(DemoCharactersTest, LoadWithTheirProfilesAndPictures) {
 TEST_F(DemoCharactersTest, TheirScenesUseEveryCommand) {
   std::set<int> codes;
   bool top = false, bottom = false, loopBehindMessage = false;
-  for (const tools::DemoCharacterSpec& spec : tools::DemoCharacters()) {
-    for (size_t i = 0; i < spec.pictures.size(); ++i) {
-      const tools::Pg8SceneSource scene = tools::MakeDemoPicture(spec, i);
+  for (const tools::DemoCharacterPlan& plan : tools::DemoCharacters()) {
+    for (size_t i = 0; i < plan.pictures.size(); ++i) {
+      const tools::Pg8SceneSource scene = tools::MakeDemoPicture(plan, i);
       for (size_t s = 0; s < scene.steps.size(); ++s) {
         const Pg8Step& step = scene.steps[s];
         if (step.IsPicture()) continue;

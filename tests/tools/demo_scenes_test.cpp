@@ -109,10 +109,10 @@ TEST(DemoSceneNamesTest, NoPictureNameIsSharedWithACharacterFile) {
     }
   };
   for (const DemoScene& scene : MakeDemoScenes()) claim(scene.source.resources, scene.name);
-  for (const DemoCharacterSpec& spec : DemoCharacters()) {
-    claim(MakeDemoCharacter(spec).resources, std::string(spec.folder) + ".ce8");
-    for (size_t i = 0; i < spec.pictures.size(); ++i)
-      claim(MakeDemoPicture(spec, i).resources, std::string(spec.folder) + " picture " + std::to_string(i));
+  for (const DemoCharacterPlan& plan : DemoCharacters()) {
+    claim(MakeDemoCharacter(plan).resources, std::string(plan.folder) + ".ce8");
+    for (size_t i = 0; i < plan.pictures.size(); ++i)
+      claim(MakeDemoPicture(plan, i).resources, std::string(plan.folder) + " picture " + std::to_string(i));
   }
 }
 
