@@ -1,0 +1,87 @@
+// The steps of a person's run of the program that the drives share: the opening, the title's
+// buttons, the select and the seating, the match, the reward, the gallery and the exit; and the
+// save file read back by its bytes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/game_options.h"
+#include "tests/e2e/demo_folder.h"
+#include "tests/e2e/drive.h"
+#include "tests/support/temp_folder.h"
+
+namespace zeq::e2e {
+
+// Under the sanitizers the whole match is too slow to play: they run the short drive.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
+// What the save file holds, read back by its bytes.
+struct SaveContent {
+  std::string containerName;
+  std::array<uint32_t, kOptionWordCount> words{};
+  std::vector<std::string> keys;  // in the blob's directory order
+};
+
+// The save file in `folder` read back by its bytes; nothing when it does not read.
+std::optional<SaveContent> ReadSave(const std::filesystem::path& folder);
+
+class DriveTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(WriteDemoGameFolder(game_.Path())); }
+
+  // The program started in the game folder; the test ends when it cannot make its window.
+  bool StartDrive();
+
+  // From the opening scene to the title's buttons.
+  void ReachTitleButtons();
+
+  // Hovers a title button, then clicks it.
+  void ChooseOnTitle(int choice);
+
+  // The loading scene's last frame, the opening card, then the title's buttons.
+  void WatchTheOpening();
+
+  // Whatever screen the last choice opened, back at the title's buttons.
+  void BackToTitleButtons();
+
+  // The first four of the roster picked, each pointed at first; then every wind tile and roll
+  // of the seating hurried by a click.
+  void PickFourAndSeat();
+
+  // A match that reached the reward screen ends by its exit button.
+  void LeaveTheReward();
+
+  static constexpr int kWholeMatch = 1000;
+  // Plays the match the select has seated: `quitAfterHands` hands, then Quit on the bar and
+  // Yes, or the whole match for kWholeMatch.
+  void PlayTheMatch(int quitAfterHands);
+
+  // The gallery opened from the title, pointed at, then left by a right click.
+  void VisitTheGallery();
+
+  // Exit on the title, then the exit fade to the program's end.
+  void ExitFromTitle();
+
+  testing::TempFolder game_;
+  std::unique_ptr<Drive> drive_;
+};
+
+}  // namespace zeq::e2e
