@@ -11,6 +11,7 @@
 #include "mahjong/player.h"
 #include "mahjong/rule_checks.h"
 #include "mahjong/win_evaluation.h"
+#include "tests/mahjong/reference/rule_checks.h"
 #include "tests/table_driver/win_corpus.h"
 
 namespace zeq {
@@ -91,6 +92,13 @@ BENCHMARK(BM_CorpusEvaluateWin)->Arg(0)->Arg(1);
 void BM_CorpusCanRon(benchmark::State& state) { AskEach(state, Corpus().ronOffers, CanRon); }
 BENCHMARK(BM_CorpusCanRon)->Arg(0)->Arg(1);
 
+// Each ...Reference benchmark asks the same questions of the reference copy of the evaluation as
+// it stood before it was made faster (tests/mahjong/reference/), for the ratio in one run.
+void BM_CorpusCanRonReference(benchmark::State& state) {
+  AskEach(state, Corpus().ronOffers, reference::CanRon);
+}
+BENCHMARK(BM_CorpusCanRonReference)->Arg(0)->Arg(1);
+
 // What AskEach itself costs over the complete hands and over the ron offers (the round
 // restores and the loop), to be taken off the times above.
 void BM_CorpusRestoreOnly(benchmark::State& state) {
@@ -102,16 +110,28 @@ BENCHMARK(BM_CorpusRestoreOnly)->Args({0, 0})->Args({0, 1});
 // Every draw of the corpus.
 void BM_CorpusCanTsumo(benchmark::State& state) { AskEach(state, Corpus().tsumoChecks, CanTsumo); }
 BENCHMARK(BM_CorpusCanTsumo)->Arg(0)->Arg(1);
+void BM_CorpusCanTsumoReference(benchmark::State& state) {
+  AskEach(state, Corpus().tsumoChecks, reference::CanTsumo);
+}
+BENCHMARK(BM_CorpusCanTsumoReference)->Arg(0)->Arg(1);
 
 // Every computer's fourteen tiles before its discard.
 void BM_CorpusCanDeclareRiichi(benchmark::State& state) {
   AskEach(state, Corpus().riichiChecks, CanDeclareRiichi);
 }
 BENCHMARK(BM_CorpusCanDeclareRiichi)->Arg(0)->Arg(1);
+void BM_CorpusCanDeclareRiichiReference(benchmark::State& state) {
+  AskEach(state, Corpus().riichiChecks, reference::CanDeclareRiichi);
+}
+BENCHMARK(BM_CorpusCanDeclareRiichiReference)->Arg(0)->Arg(1);
 
 // Every hand just discarded from.
 void BM_CorpusIsTenpai(benchmark::State& state) { AskEach(state, Corpus().tenpaiChecks, IsTenpai); }
 BENCHMARK(BM_CorpusIsTenpai)->Arg(0)->Arg(1);
+void BM_CorpusIsTenpaiReference(benchmark::State& state) {
+  AskEach(state, Corpus().tenpaiChecks, reference::IsTenpai);
+}
+BENCHMARK(BM_CorpusIsTenpaiReference)->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace zeq
