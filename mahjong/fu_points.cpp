@@ -38,8 +38,9 @@ bool AnySetHolds(const Player& p, TileKind t) {
 // The wait of the winning tile where it sits: 2 fu for a single, closed or edge wait. The pair
 // is a single wait only while no set holds the winning kind: 33m 345m on 3m could as well have
 // waited on 45m, and the table gives a wait that can be read either way no fu.
-int WaitFu(const Player& p, int place) {
-  const TileKind t = WinningKind(p);
+int WaitFu(const WinFacts& f, int place) {
+  const Player& p = f.p;
+  const TileKind t = f.winning;
   if (place == kWinningInPair) return AnySetHolds(p, t) ? 0 : 2;
   const TileKind a = SetTile(p, place, 0), b = SetTile(p, place, 1), c = SetTile(p, place, 2);
   if (a == c) return 0;  // a triplet: the wait on two pairs
@@ -51,10 +52,11 @@ int WaitFu(const Player& p, int place) {
 
 // Without a known place: 2 fu when any reading of the winning tile is a single, closed or
 // edge wait.
-int AnyWaitFu(const Player& p) {
+int AnyWaitFu(const WinFacts& f) {
+  const Player& p = f.p;
   for (int k = 0; k < 4; ++k)
-    if (SetTile(p, k, 0) != 0 && WaitFu(p, k) != 0) return 2;
-  return p.pair[0] == WinningKind(p) ? WaitFu(p, kWinningInPair) : 0;
+    if (SetTile(p, k, 0) != 0 && WaitFu(f, k) != 0) return 2;
+  return p.pair[0] == f.winning ? WaitFu(f, kWinningInPair) : 0;
 }
 
 }  // namespace
@@ -71,14 +73,17 @@ void SumHanOfRecord(YakuRecord& r) {
 
 void SumHan(Player& p) { SumHanOfRecord(p.liveYaku); }
 
-int CountFu(const Player& p) {
+int CountFu(const Player& p) { return CountFu(WinFacts(p)); }
+
+int CountFu(const WinFacts& f) {
+  const Player& p = f.p;
   if (p.liveYaku[kYakuSevenPairs] != 0) return 50;
-  const bool concealed = IsConcealed(p) != 0;
-  const bool ron = IsRonWin(p);
+  const bool concealed = f.concealed;
+  const bool ron = f.ron;
   const bool pinfu = p.liveYaku[kYakuAllRuns] != 0;
   int fu = ron && concealed ? 30 : 20;
-  if (IsSelfDrawn(p) && !pinfu) fu += 2;
-  const int melds = CountMelds(p);
+  if (f.tsumo && !pinfu) fu += 2;
+  const int melds = f.melds;
   for (int k = 0; k < 4 - melds; ++k) {
     const TileKind a = SetTile(p, k, 0);
     if (a == 0 || a != SetTile(p, k, 2)) continue;
@@ -99,11 +104,10 @@ int CountFu(const Player& p) {
   const TileKind pair = p.pair[0];
   if (pair != 0) {
     if (SuitOf(pair) == kSuitDragon) fu += 2;
-    if (pair == KindOf(GetRoundWindTile())) fu += 2;
-    if (p.seatWind >= 1 && p.seatWind <= 4 && pair == (kSuitWind | static_cast<TileKind>(p.seatWind - 1)))
-      fu += 2;
+    if (pair == f.roundWind) fu += 2;
+    if (f.seatWind != 0 && pair == f.seatWind) fu += 2;
     // A pinfu reading waits on both sides of a run: no wait fu.
-    if (!pinfu) fu += p.winningSet == kWinningPlaceUnknown ? AnyWaitFu(p) : WaitFu(p, p.winningSet);
+    if (!pinfu) fu += p.winningSet == kWinningPlaceUnknown ? AnyWaitFu(f) : WaitFu(f, p.winningSet);
   }
   fu = (fu + 9) / 10 * 10;
   // An open hand won on a discard without any fu of its own still counts 30.

@@ -2,6 +2,7 @@
 // (the limits, counted and multiple yakuman, the penalty of a false win) and the limit label.
 #pragma once
 
+#include "mahjong/hand_facts.h"
 #include "mahjong/player.h"
 #include "mahjong/yaku_record.h"
 
@@ -24,6 +25,7 @@ void SumHanOfRecord(YakuRecord& record);
 
 // Fu of the interpretation under test, a multiple of 10 (reads Player::liveYaku slots 5, 26).
 int CountFu(const Player& p);
+int CountFu(const WinFacts& facts);
 
 // Points of Player::liveYaku word 0 at `fu` for this player (the dealer when its seat wind is
 // East): what a ron pays; negative for a false win's penalty; 0 when nothing is paid.

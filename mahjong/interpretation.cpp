@@ -1,5 +1,6 @@
 #include "mahjong/interpretation.h"
 
+#include "mahjong/hand_facts.h"
 #include "mahjong/hand_helpers.h"
 #include "mahjong/round_state.h"
 
@@ -7,11 +8,9 @@ namespace zeq {
 
 namespace {
 
-// The sets and the shape of the interpretation the search is visiting: read by every test,
-// worked out once.
+// The reading the search is visiting: read by every test, worked out once.
 const Player* gVisited = nullptr;
-HandSets gVisitedSets;
-HandShape gVisitedShape = HandShape::kSets;
+ReadingFacts gVisitedReading;
 
 HandSets CollectSets(const Player& p) {
   HandSets out;
@@ -56,17 +55,23 @@ HandShape ShapeOfLayout(const Player& p) {
 
 }  // namespace
 
-HandSets GatherSets(const Player& p) { return &p == gVisited ? gVisitedSets : CollectSets(p); }
+HandSets GatherSets(const Player& p) { return &p == gVisited ? gVisitedReading.hs : CollectSets(p); }
 
 void BeginVisit(const Player& p) {
-  gVisitedSets = CollectSets(p);
-  gVisitedShape = ShapeOfLayout(p);
+  gVisited = nullptr;
+  gVisitedReading = CollectReading(p);
   gVisited = &p;
 }
 
 void EndVisit() { gVisited = nullptr; }
 
-HandShape ShapeOf(const Player& p) { return &p == gVisited ? gVisitedShape : ShapeOfLayout(p); }
+HandShape ShapeOf(const Player& p) { return &p == gVisited ? gVisitedReading.shape : ShapeOfLayout(p); }
+
+const ReadingFacts& ReadingOf(const Player& p, ReadingFacts& scratch) {
+  if (&p == gVisited) return gVisitedReading;
+  scratch = CollectReading(p);
+  return scratch;
+}
 
 TileKind WinningKind(const Player& p) {
   // While the marked white dragon stands for another kind, that kind is in its hand slot.

@@ -94,13 +94,18 @@ struct Search {
 
   void Visit() {
     p.workHand = work;
-    BeginVisit(p);
     visit(p, context);
+  }
+
+  // The reading is worked out once for all the places of the winning tile in it.
+  void Offer() {
+    if (!IsNew()) return;
+    BeginVisit(p);
+    OfferPlaces();
     EndVisit();
   }
 
-  void Offer() {
-    if (!IsNew()) return;
+  void OfferPlaces() {
     if (!eachPlace || ShapeOf(p) != HandShape::kSets) {
       p.winningSet = kWinningPlaceUnknown;
       Visit();

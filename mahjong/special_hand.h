@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "mahjong/hand_facts.h"
 #include "mahjong/interpretation.h"
 #include "mahjong/player.h"
 #include "mahjong/yaku_record.h"
@@ -31,33 +32,6 @@ struct SpecialHand {
   const SetView& Set(int i) const { return hs.set[static_cast<size_t>(i)]; }
   bool HasChi() const;
 };
-
-// A set of kinds as bits, by kTileKindOrder index.
-using KindMask = uint64_t;
-constexpr KindMask KindBit(TileKind k) {
-  const int i = KindOrderIndex(k);
-  return i < 0 ? 0 : KindMask{1} << i;
-}
-template <typename... K>
-constexpr KindMask KindsOf(K... k) {
-  return (KindBit(k) | ...);
-}
-constexpr KindMask kWindKinds = KindsOf(kEast, kSouth, kWest, kNorth);
-constexpr KindMask kDragonKinds = KindsOf(kWhiteDragon, kGreenDragon, kRedDragon);
-// The nine kinds of a number suit.
-constexpr KindMask SuitKinds(TileKind suit) {
-  KindMask m = 0;
-  for (TileKind f = 0; f < 9; ++f) m |= KindBit(suit | f);
-  return m;
-}
-// Number tiles of any suit whose face is in `faces` (bit f for face f).
-constexpr KindMask FacesOfNumberSuits(uint32_t faces) {
-  KindMask m = 0;
-  for (TileKind f = 0; f < 9; ++f)
-    if ((faces >> f) & 1)
-      m |= KindBit(kSuitCharacters | f) | KindBit(kSuitCircles | f) | KindBit(kSuitBamboo | f);
-  return m;
-}
 
 // Where a set is read by one tile: a called set's tile 1 or 2 (0 or 1 here) and a concealed
 // set's first or middle tile.

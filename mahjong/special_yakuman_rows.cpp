@@ -39,7 +39,7 @@ int GreenDragonWindsAndEvenCirclesWithoutChi(const SpecialHand& h) {
 // All triplets without a chi, every set (called tile 1, concealed first tile) in `sets`, the
 // three nines among them when asked, the pair in `pairs`.
 int TripletsOf(const SpecialHand& h, KindMask sets, bool threeNines, KindMask pairs) {
-  if (!h.HasSets() || h.HasChi() || ScoreAllTriplets(h.p) == 0) return 0;
+  if (!h.HasSets() || h.HasChi() || ScoreOnPlayer(ScoreAllTriplets, h.p) == 0) return 0;
   const KindMask m = SetKinds(h, 0, SetTileAt::kFirst);
   if ((m & ~sets) != 0 || (threeNines && (m & kNines) != kNines)) return 0;
   return (KindBit(h.p.pair[0]) & pairs) != 0 ? 1 : 0;
@@ -152,7 +152,7 @@ int DealersReplacementWinBeforeFirstDiscard(const SpecialHand& h) {
 // Counted over the hand slots as they stand, so a discard that would be a four or a six is
 // not among them.
 int TwosToEightsWithFourFoursAndSixes(const SpecialHand& h) {
-  if (!h.concealed || !h.HasTiles() || ScoreFullFlush(h.p) == 0) return 0;
+  if (!h.concealed || !h.HasTiles() || ScoreOnPlayer(ScoreFullFlush, h.p) == 0) return 0;
   std::array<int, 9> faces{};
   for (TileCode t : h.p.hand)
     if (KindOf(t) != 0 && FaceOf(t) < 9) ++faces[FaceOf(t)];

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "mahjong/fu_points.h"
+#include "mahjong/hand_facts.h"
 #include "mahjong/hand_helpers.h"
 #include "mahjong/hand_shapes.h"
 #include "mahjong/interpretation.h"
@@ -47,20 +48,22 @@ struct BestLayout {
   }
 };
 
-void ScoreInterpretation(Player& p, BestLayout& best) {
+void ScoreInterpretation(Player& p, const WinFacts& facts, BestLayout& best) {
   // The search has laid the hand's work copy out already.
-  const int yakuman = EvaluateYakumanOfWorkHand(p);
+  ReadingFacts scratch;
+  const ReadingFacts& reading = ReadingOf(p, scratch);
+  const int yakuman = EvaluateYakumanOf(facts, reading, p);
   YakuRecord& live = p.liveYaku;
   live = {};
   if (yakuman != 0) {
-    const int code = YakumanCode(IsRuleOn(kRuleYakumanAddUp) ? yakuman : 1);
+    const int code = YakumanCode(facts.rules.On(kRuleYakumanAddUp) ? yakuman : 1);
     live[kYakuWordHan] = code;
     live[kYakuWordCode] = code;
     live[kYakuWordPoints] = PointsForHanAndFu(p, 13);
   } else {
-    FillYakuSlots(p, live);
+    FillYakuSlotsOf(facts, reading, live);
     SumHan(p);
-    live[kYakuWordFu] = CountFu(p);
+    live[kYakuWordFu] = CountFu(facts);
     live[kYakuWordPoints] = PointsForHanAndFu(p, live[kYakuWordFu]);
   }
   // Only strictly more points replace the best, so of equal readings the first found stays.
@@ -71,8 +74,12 @@ void ScoreInterpretation(Player& p, BestLayout& best) {
   if (yakuman == 0) ClassifyLimitHand(p);
 }
 
+// Every reading of the hand holding `extra` scored; the facts of the win are worked out once
+// for all of them.
 void ScoreEveryInterpretation(Player& p, TileCode extra, BestLayout& best) {
-  ForEachInterpretation(p, extra, true, [&best](Player& q) { ScoreInterpretation(q, best); });
+  WinFacts facts(p);
+  facts.doraOfTiles = CountDora(facts, ConcealedAndCalledKinds(p, extra));
+  ForEachInterpretation(p, extra, true, [&best, &facts](Player& q) { ScoreInterpretation(q, facts, best); });
 }
 
 // The three records lie one after the other in a Player: one wide clear for all of them.
@@ -86,8 +93,6 @@ void ClearRecords(Player& p) {
 bool FailsTwoHanMinimum(const Player& p) {
   return IsRuleOn(kRuleTwoHanFromFifthHonba) && GetRoundState().honba >= 5 && p.bestYaku[kYakuWordHan] < 2;
 }
-
-bool IsFirstGoRound(const Player& p) { return HasNoDiscards(p) && GetRoundState().callsThisHand == 0; }
 
 }  // namespace
 
@@ -114,43 +119,47 @@ int EvaluateYakuman(Player& p) {
 }
 
 int EvaluateYakumanOfWorkHand(Player& p) {
+  ReadingFacts scratch;
+  return EvaluateYakumanOf(WinFacts(p), ReadingOf(p, scratch), p);
+}
+
+int EvaluateYakumanOf(const WinFacts& f, const ReadingFacts& r, Player& p) {
   YakumanTable& t = p.yakumanTable;
   t = {};
-  const HandShape shape = ShapeOf(p);
-  const bool sets = shape == HandShape::kSets;
-  const RoundState& rs = GetRoundState();
-  t[kYakumanThirteenSidedOrphans] = ScoreThirteenSidedOrphans(p);
-  t[kYakumanThirteenOrphans] = ScoreThirteenOrphans(p);
+  const bool sets = r.shape == HandShape::kSets;
+  const WorkCopyFacts w = CollectWorkCopy(p);
+  t[kYakumanThirteenSidedOrphans] = ScoreThirteenSidedOrphans(f, w);
+  t[kYakumanThirteenOrphans] = ScoreThirteenOrphans(f, w);
   if (sets) {
-    t[kYakumanFourConsecutiveTripletsAndPair] = ScoreFourConsecutiveTripletsAndPair(p);
-    t[kYakumanFourConsecutiveTriplets] = ScoreFourConsecutiveTriplets(p);
-    t[kYakumanFourConcealedTriplets] = ScoreFourConcealedTriplets(p);
-    t[kYakumanBigThreeDragons] = ScoreBigThreeDragons(p);
-    t[kYakumanLittleFourWinds] = ScoreLittleFourWinds(p);
-    t[kYakumanAllHonours] = ScoreAllHonours(p);
-    t[kYakumanAllTerminals] = ScoreAllTerminals(p);
-    t[kYakumanAllGreen] = ScoreAllGreen(p);
-    t[kYakumanFourKans] = ScoreFourKans(p);
+    t[kYakumanFourConsecutiveTripletsAndPair] = ScoreFourConsecutiveTripletsAndPair(f, r);
+    t[kYakumanFourConsecutiveTriplets] = ScoreFourConsecutiveTriplets(f, r);
+    t[kYakumanFourConcealedTriplets] = ScoreFourConcealedTriplets(f, r);
+    t[kYakumanBigThreeDragons] = ScoreBigThreeDragons(f, r);
+    t[kYakumanLittleFourWinds] = ScoreLittleFourWinds(f, r);
+    t[kYakumanAllHonours] = ScoreAllHonours(f, r);
+    t[kYakumanAllTerminals] = ScoreAllTerminals(f, r);
+    t[kYakumanAllGreen] = ScoreAllGreen(f, r);
+    t[kYakumanFourKans] = ScoreFourKans(f, r);
   }
-  t[kYakumanNineGates] = ScoreNineGates(p);
-  const bool firstGoRound = IsFirstGoRound(p);
-  t[kYakumanEarthlyHand] = firstGoRound && p.seatWind != 1 && IsSelfDrawn(p);
-  t[kYakumanHumanHand] = !IsRuleOn(kRuleNoHumanHand) && firstGoRound && p.seatWind != 1 && IsRonWin(p);
-  t[kYakumanEighthHonba] = rs.honba >= 8 && IsRuleOn(kRuleEighthHonba);
+  t[kYakumanNineGates] = ScoreNineGates(f, w);
+  const bool firstGoRound = f.firstGoRound;
+  t[kYakumanEarthlyHand] = firstGoRound && p.seatWind != 1 && f.tsumo;
+  t[kYakumanHumanHand] = !f.rules.On(kRuleNoHumanHand) && firstGoRound && p.seatWind != 1 && f.ron;
+  t[kYakumanEighthHonba] = f.honba >= 8 && f.rules.On(kRuleEighthHonba);
   t[kYakumanThirteenUnconnected] = ScoreThirteenUnconnected(p);
-  t[kYakumanCirclesWheel] = ScoreCirclesWheel(p);
-  t[kYakumanCirclesWheelShifted] = ScoreCirclesWheelShifted(p);
+  t[kYakumanCirclesWheel] = ScoreCirclesWheel(f, w);
+  t[kYakumanCirclesWheelShifted] = ScoreCirclesWheelShifted(f, w);
   if (sets) {
-    t[kYakumanFourIdenticalConcealedRuns] = ScoreFourIdenticalConcealedRuns(p);
-    t[kYakumanHundredInCharacters] = ScoreHundredInCharacters(p);
-    t[kYakumanBigFourWinds] = ScoreBigFourWinds(p);
+    t[kYakumanFourIdenticalConcealedRuns] = ScoreFourIdenticalConcealedRuns(f, r);
+    t[kYakumanHundredInCharacters] = ScoreHundredInCharacters(f, r);
+    t[kYakumanBigFourWinds] = ScoreBigFourWinds(f, r);
   }
-  if (firstGoRound && p.seatWind == 1) t[kYakumanHeavenlyHand] = IsRuleOn(kRuleHeavenlyHandSingle) ? 1 : 2;
-  t[kYakumanPureNineGates] = ScorePureNineGates(p);
-  if (!IsRuleOn(kRuleNoFourConcealedPairWait) && t[kYakumanFourConcealedTriplets] != 0 &&
-      WinningKind(p) == p.pair[0])
+  if (firstGoRound && p.seatWind == 1) t[kYakumanHeavenlyHand] = f.rules.On(kRuleHeavenlyHandSingle) ? 1 : 2;
+  t[kYakumanPureNineGates] = ScorePureNineGates(f, w);
+  if (!f.rules.On(kRuleNoFourConcealedPairWait) && t[kYakumanFourConcealedTriplets] != 0 &&
+      f.winning == p.pair[0])
     t[kYakumanFourConcealedPairWait] = 2;
-  CountSpecialYakuman(p, shape, t);
+  if (f.special) CountSpecialYakuman(p, r.shape, t);
   if (t[kYakumanPureNineGates] != 0) t[kYakumanNineGates] = 0;
   if (t[kYakumanThirteenSidedOrphans] != 0) t[kYakumanThirteenOrphans] = 0;
   if (t[kYakumanFourConcealedPairWait] != 0) t[kYakumanFourConcealedTriplets] = 0;
@@ -158,55 +167,60 @@ int EvaluateYakumanOfWorkHand(Player& p) {
 }
 
 void FillYakuSlots(const Player& p, YakuRecord& r) {
-  const RoundState& rs = GetRoundState();
-  const HandShape shape = ShapeOf(p);
+  ReadingFacts scratch;
+  FillYakuSlotsOf(WinFacts(p), ReadingOf(p, scratch), r);
+}
+
+void FillYakuSlotsOf(const WinFacts& f, const ReadingFacts& reading, YakuRecord& r) {
+  const Player& p = f.p;
+  const HandShape shape = reading.shape;
   const bool sets = shape == HandShape::kSets;
   // Seven pairs are read only by the yaku that apply to pairs; a special shape has no sets.
   const bool tiles = shape != HandShape::kNoSets;
-  const bool concealed = IsConcealed(p) != 0;
-  const bool tsumo = IsSelfDrawn(p), ron = IsRonWin(p);
-  const bool wallEmpty = rs.liveTilesLeft <= 0;
+  const bool concealed = f.concealed;
+  const bool tsumo = f.tsumo, ron = f.ron;
   const auto slot = [&r](int s) -> int32_t& { return r[static_cast<size_t>(s)]; };
+  const RuleWords& rules = f.rules;
 
   slot(kYakuFullyConcealedSelfDraw) = concealed && tsumo;
-  if (sets) slot(kYakuAllRuns) = ScoreAllRuns(p);
-  if (tiles) slot(kYakuAllSimples) = ScoreAllSimples(p);
+  if (sets) slot(kYakuAllRuns) = ScoreAllRuns(f, reading);
+  if (tiles) slot(kYakuAllSimples) = ScoreAllSimples(f, reading);
   if (sets) {
-    slot(kYakuPureDoubleRun) = ScorePureDoubleRun(p);
-    slot(kYakuValueHonours) = ScoreValueHonours(p);
+    slot(kYakuPureDoubleRun) = ScorePureDoubleRun(f, reading);
+    slot(kYakuValueHonours) = ScoreValueHonours(f, reading);
   }
-  slot(kYakuRiichi) = ScoreRiichi(p);
-  slot(kYakuOneShot) = IsRuleOn(kRuleOneShot) && concealed && p.oneShot != 0;
-  slot(kYakuReplacementTileWin) = IsRuleOn(kRuleReplacementTileWin) && p.replacementDraws == 1;
-  slot(kYakuRobbingKan) = IsRuleOn(kRuleRobbingKan) && rs.robbingKanWindow != 0;
-  slot(kYakuLastTileSelfDraw) = ScoreLastTileSelfDraw(p);
-  slot(kYakuLastDiscardWin) = IsRuleOn(kRuleLastDiscardWin) && wallEmpty && ron;
-  slot(kYakuDora) = ScoreDora(p);
+  slot(kYakuRiichi) = f.riichi;
+  slot(kYakuOneShot) = rules.On(kRuleOneShot) && concealed && p.oneShot != 0;
+  slot(kYakuReplacementTileWin) = rules.On(kRuleReplacementTileWin) && p.replacementDraws == 1;
+  slot(kYakuRobbingKan) = rules.On(kRuleRobbingKan) && f.robbingKanWindow;
+  slot(kYakuLastTileSelfDraw) = ScoreLastTileSelfDraw(f);
+  slot(kYakuLastDiscardWin) = rules.On(kRuleLastDiscardWin) && f.wallEmpty && ron;
+  slot(kYakuDora) = ScoreDora(f, reading);
   if (sets) {
-    slot(kYakuAllTriplets) = ScoreAllTriplets(p);
-    slot(kYakuOutsideHand) = ScoreOutsideHand(p);
-    slot(kYakuThreeColourRuns) = ScoreThreeColourRuns(p);
-    slot(kYakuStraight) = ScoreStraight(p);
-    slot(kYakuThreeColourTriplets) = ScoreThreeColourTriplets(p);
+    slot(kYakuAllTriplets) = ScoreAllTriplets(f, reading);
+    slot(kYakuOutsideHand) = ScoreOutsideHand(f, reading);
+    slot(kYakuThreeColourRuns) = ScoreThreeColourRuns(f, reading);
+    slot(kYakuStraight) = ScoreStraight(f, reading);
+    slot(kYakuThreeColourTriplets) = ScoreThreeColourTriplets(f, reading);
   }
-  if (tiles) slot(kYakuAllTerminalsAndHonours) = ScoreAllTerminalsAndHonours(p);
+  if (tiles) slot(kYakuAllTerminalsAndHonours) = ScoreAllTerminalsAndHonours(f, reading);
   if (sets) {
-    slot(kYakuThreeConcealedTriplets) = ScoreThreeConcealedTriplets(p);
-    slot(kYakuThreeKans) = ScoreThreeKans(p);
-    slot(kYakuLittleThreeDragons) = ScoreLittleThreeDragons(p);
+    slot(kYakuThreeConcealedTriplets) = ScoreThreeConcealedTriplets(f, reading);
+    slot(kYakuThreeKans) = ScoreThreeKans(f, reading);
+    slot(kYakuLittleThreeDragons) = ScoreLittleThreeDragons(f, reading);
   }
-  slot(kYakuSevenPairs) = shape == HandShape::kSevenPairs;
+  slot(kYakuSevenPairs) = ScoreSevenPairs(f, reading);
   if (sets) {
-    slot(kYakuThreeConsecutiveTriplets) = ScoreThreeConsecutiveTriplets(p);
-    slot(kYakuThreeIdenticalRuns) = ScoreThreeIdenticalRuns(p);
-    slot(kYakuTwoDoubleRuns) = ScoreTwoDoubleRuns(p);
+    slot(kYakuThreeConsecutiveTriplets) = ScoreThreeConsecutiveTriplets(f, reading);
+    slot(kYakuThreeIdenticalRuns) = ScoreThreeIdenticalRuns(f, reading);
+    slot(kYakuTwoDoubleRuns) = ScoreTwoDoubleRuns(f, reading);
   }
-  if (tiles) slot(kYakuHalfFlush) = ScoreHalfFlush(p);
-  if (sets) slot(kYakuPureOutsideHand) = ScorePureOutsideHand(p);
+  if (tiles) slot(kYakuHalfFlush) = ScoreHalfFlush(f, reading);
+  if (sets) slot(kYakuPureOutsideHand) = ScorePureOutsideHand(f, reading);
   // The seat wind of East always has a discard of its own before it can win on one.
-  if (IsRuleOn(kRuleFirstTurnRon) && IsFirstGoRound(p) && ron && p.seatWind != 1) slot(kYakuFirstTurnRon) = 4;
-  if (tiles) slot(kYakuFullFlush) = ScoreFullFlush(p);
-  CountSpecialYaku(p, shape, r);
+  if (rules.On(kRuleFirstTurnRon) && f.firstGoRound && ron && p.seatWind != 1) slot(kYakuFirstTurnRon) = 4;
+  if (tiles) slot(kYakuFullFlush) = ScoreFullFlush(f, reading);
+  if (f.special) CountSpecialYaku(p, shape, r);
   if (p.replacementDraws >= 2) slot(kYakuConsecutiveReplacementTiles) = p.replacementDraws;
 
   if (slot(kYakuAllTerminalsAndHonours) != 0) slot(kYakuOutsideHand) = 0;

@@ -5,6 +5,7 @@
 // Player::sets, Player::winningSet and Player::yakumanTable as well.
 #pragma once
 
+#include "mahjong/hand_facts.h"
 #include "mahjong/player.h"
 #include "mahjong/yaku_record.h"
 
@@ -27,10 +28,13 @@ int EvaluateYakuman(Player& p);
 // The same on the work copy of the hand as CopyHandToWorkArea (or the interpretation search)
 // left it in Player::workHand.
 int EvaluateYakumanOfWorkHand(Player& p);
+// The same for the facts of the win and of the reading, worked out already.
+int EvaluateYakumanOf(const WinFacts& facts, const ReadingFacts& reading, Player& p);
 
 // Fills the yaku slots of `record` for the interpretation under test, in ascending order, and
 // applies the rules by which one yaku clears another. Words 0, 35 and 36 are not written.
 void FillYakuSlots(const Player& p, YakuRecord& record);
+void FillYakuSlotsOf(const WinFacts& facts, const ReadingFacts& reading, YakuRecord& record);
 
 // Player::meldKinds := Player::melds with every tile reduced to its kind, tiles ascending.
 void PrepareMeldKinds(Player& p);

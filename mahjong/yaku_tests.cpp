@@ -16,32 +16,10 @@ namespace {
 bool IsSimple(TileKind t) { return IsNumberTile(t) && !IsTerminal(t); }
 bool IsDragon(TileKind t) { return SuitOf(t) == kSuitDragon; }
 
-TileKind SeatWindTile(const Player& p) {
-  return p.seatWind >= 1 && p.seatWind <= 4 ? kSuitWind | static_cast<TileKind>(p.seatWind - 1) : 0;
-}
-TileKind RoundWindKind() { return KindOf(GetRoundWindTile()); }
+int ClosedOpen(const WinFacts& f, int closed, int open) { return f.concealed ? closed : open; }
 
-int ClosedOpen(const Player& p, int closed, int open) { return IsConcealed(p) ? closed : open; }
-
-// The three tiles a set is read by (a kan's fourth tile is the same kind).
-template <typename F>
-bool AllSetTiles(const HandSets& hs, F&& f) {
-  for (int i = 0; i < hs.count; ++i) {
-    const SetView& s = hs.set[static_cast<size_t>(i)];
-    if (!f(s.a) || !f(s.b) || !f(s.c)) return false;
-  }
-  return true;
-}
-
-// The kinds of the triplets (pons and kans by tile 1, concealed triplets), up to four.
-int TripletKinds(const HandSets& hs, std::array<TileKind, 4>& kinds) {
-  int n = 0;
-  for (int i = 0; i < hs.count; ++i) {
-    const SetView& s = hs.set[static_cast<size_t>(i)];
-    if (s.IsTriplet()) kinds[static_cast<size_t>(n++)] = s.a;
-  }
-  return n;
-}
+// Every tile of the pair and of the sets' first three tiles is among `allowed`.
+bool AllTilesAmong(const ReadingFacts& r, KindMask allowed) { return (r.tiles & ~allowed) == 0; }
 
 // Bit of a number suit: 1 characters, 2 circles, 4 bamboo; 0 otherwise.
 int SuitBit(TileKind t) {
@@ -53,21 +31,24 @@ int SuitBit(TileKind t) {
   }
 }
 
+// The runs of a reading: every set that is not a triplet (a chi or a concealed run).
+int CountRuns(const ReadingFacts& r) { return r.hs.count - r.tripletCount; }
+
 // Kinds of the interpretation's tiles, by kTileKindOrder: the called sets (all four places),
 // the concealed sets and the pair; for a shape without sets the concealed hand itself.
-std::array<int, kTileKindCount> InterpretationKindCounts(const Player& p) {
+std::array<int, kTileKindCount> InterpretationKindCounts(const WinFacts& f, const ReadingFacts& r) {
+  const Player& p = f.p;
   std::array<int, kTileKindCount> counts{};
   const auto add = [&counts](TileCode t) {
     const int i = KindOrderIndex(t);
     if (t != 0 && i >= 0) ++counts[static_cast<size_t>(i)];
   };
-  const int melds = CountMelds(p);
-  for (int i = 0; i < melds; ++i)
+  for (int i = 0; i < f.melds; ++i)
     for (TileCode t : p.meldKinds[static_cast<size_t>(i)].tiles) add(t);
-  if (ShapeOf(p) == HandShape::kNoSets) {
+  if (r.shape == HandShape::kNoSets) {
     const int n = CountHandTiles(p);
     for (int i = 0; i < n; ++i) add(KindOf(p.hand[static_cast<size_t>(i)]));
-    if (IsRonWin(p)) add(WinningKind(p));
+    if (f.ron) add(f.winning);
   } else {
     for (TileCode t : p.sets) add(t);
     add(p.pair[0]);
@@ -90,37 +71,36 @@ int CountDoraOfIndicators(const std::array<int, kTileKindCount>& counts, int fir
   return n;
 }
 
-int CountRedFives(const Player& p) {
-  uint32_t suits = 0;
-  if (IsRuleOn(kRuleRedFivesCharacters)) suits |= kSuitCharacters;
-  if (IsRuleOn(kRuleRedFivesCircles)) suits |= kSuitCircles;
-  if (IsRuleOn(kRuleRedFivesBamboo)) suits |= kSuitBamboo;
-  if (suits == 0) return 0;
-  const auto isRed = [suits](TileCode t) {
-    return (t & kTileRedFive) != 0 && FaceOf(t) == 4 && (SuitOf(t) & suits) != 0;
-  };
+int CountConcealedTripletsOf(const Player& p, int melds, bool ron, TileKind discard) {
   int n = 0;
-  for (const Meld& m : p.melds)
-    for (TileCode t : m.tiles) n += isRed(t);
-  const int tiles = CountHandTiles(p);
-  for (int i = 0; i < tiles; ++i) n += isRed(p.hand[static_cast<size_t>(i)]);
-  if (IsRonWin(p)) n += isRed(p.winningTile);
+  for (int i = 0; i < melds; ++i) n += p.meldKinds[static_cast<size_t>(i)].kind == MeldKind::kConcealedKan;
+  for (int k = 0; k < 4 - melds; ++k) {
+    const TileKind a = SetTile(p, k, 0);
+    if (a == 0 || a != SetTile(p, k, 1)) continue;
+    if (ron) {
+      // A triplet that the discard completed is open.
+      const bool completedByDiscard = p.winningSet == kWinningPlaceUnknown ? a == discard : p.winningSet == k;
+      if (completedByDiscard) continue;
+    }
+    ++n;
+  }
   return n;
 }
 
 }  // namespace
 
-int ScoreAllRuns(const Player& p) {
-  if (IsRuleOn(kRuleNoPinfuOnSelfDraw) && IsSelfDrawn(p) && IsConcealed(p)) return 0;
+int ScoreAllRuns(const WinFacts& f, const ReadingFacts& r) {
+  const Player& p = f.p;
+  if (f.rules.On(kRuleNoPinfuOnSelfDraw) && f.tsumo && f.concealed) return 0;
   // A concealed kan leaves a set place empty, which counts as a triplet.
-  if (CountMelds(p) != 0) return 0;
+  if (f.melds != 0) return 0;
   for (int k = 0; k < 4; ++k) {
     const TileKind a = SetTile(p, k, 0);
     if (a == 0 || a == SetTile(p, k, 1)) return 0;
   }
-  const TileKind pair = p.pair[0];
-  if (IsDragon(pair) || pair == RoundWindKind() || pair == SeatWindTile(p)) return 0;
-  const TileKind t = WinningKind(p);
+  const TileKind pair = r.pair;
+  if (IsDragon(pair) || pair == f.roundWind || pair == f.seatWind) return 0;
+  const TileKind t = f.winning;
   const auto twoSided = [&p, t](int k) {
     const TileKind a = SetTile(p, k, 0), c = SetTile(p, k, 2);
     return (t == a && FaceOf(c) != 8) || (t == c && FaceOf(a) != 0);
@@ -132,15 +112,15 @@ int ScoreAllRuns(const Player& p) {
   return 0;
 }
 
-int ScoreAllSimples(const Player& p) {
-  if (!IsConcealed(p) && !IsRuleOn(kRuleOpenAllSimples)) return 0;
-  if (!IsSimple(p.pair[0])) return 0;
-  return AllSetTiles(GatherSets(p), IsSimple) ? 1 : 0;
+int ScoreAllSimples(const WinFacts& f, const ReadingFacts& r) {
+  if (!f.concealed && !f.rules.On(kRuleOpenAllSimples)) return 0;
+  return IsSimple(r.pair) && AllTilesAmong(r, kSimpleKinds) ? 1 : 0;
 }
 
-int ScorePureDoubleRun(const Player& p) {
-  if (!IsConcealed(p)) return 0;
-  const int sets = 4 - CountMelds(p);
+int ScorePureDoubleRun(const WinFacts& f, const ReadingFacts&) {
+  if (!f.concealed) return 0;
+  const Player& p = f.p;
+  const int sets = 4 - f.melds;
   for (int i = 0; i < sets; ++i) {
     if (SetTile(p, i, 0) == 0) continue;
     for (int j = i + 1; j < sets; ++j)
@@ -151,14 +131,13 @@ int ScorePureDoubleRun(const Player& p) {
   return 0;
 }
 
-int ScoreValueHonours(const Player& p) {
-  const HandSets hs = GatherSets(p);
-  const TileKind round = RoundWindKind(), seat = SeatWindTile(p);
+int ScoreValueHonours(const WinFacts& f, const ReadingFacts& r) {
+  // Only an honour triplet is worth anything.
+  if ((r.tiles & kHonourKinds) == 0) return 0;
   int han = 0;
-  for (int i = 0; i < hs.count; ++i) {
-    const SetView& s = hs.set[static_cast<size_t>(i)];
-    if (s.IsChi() || !s.IsTriplet()) continue;
-    han += IsDragon(s.a) + (s.a == round) + (s.a == seat);
+  for (int i = 0; i < r.tripletCount; ++i) {
+    const TileKind t = r.triplets[static_cast<size_t>(i)];
+    han += IsDragon(t) + (t == f.roundWind) + (t == f.seatWind);
   }
   return han;
 }
@@ -172,127 +151,140 @@ int ScoreRiichi(const Player& p) {
   return (p.river[0] & kTileRiichiDiscard) != 0 ? 2 : 1;
 }
 
-int ScoreDora(const Player& p) {
-  const RoundState& rs = GetRoundState();
-  const std::array<int, kTileKindCount> counts = InterpretationKindCounts(p);
-  int n = CountRedFives(p);
-  n += CountDoraOfIndicators(counts, kFirstDoraIndicatorSlot, rs.kanCount + rs.extraDoraCount + 1);
-  if (!IsConcealed(p)) return n;
-  if (p.riichi == 1 && IsRuleOn(kRuleUraDora)) {
-    const int ura = IsRuleOn(kRuleFirstUraIndicatorOnly) ? 1 : rs.kanCount + 1;
-    n += CountDoraOfIndicators(counts, kFirstDoraIndicatorSlot + 1, ura);
-  }
-  const auto count = [&counts](TileKind k) { return counts[static_cast<size_t>(KindOrderIndex(k))]; };
-  if (IsRuleOn(kRuleExtraDoraSevenCirclesOneBamboo)) n += std::min(count(0x806), count(0x400));
-  if (IsRuleOn(kRuleExtraDoraSevenCirclesNineCharacters)) n += std::min(count(0x806), count(0x1008));
+int CountRedFives(const Player& p, const RuleWords& rules) {
+  uint32_t suits = 0;
+  if (rules.On(kRuleRedFivesCharacters)) suits |= kSuitCharacters;
+  if (rules.On(kRuleRedFivesCircles)) suits |= kSuitCircles;
+  if (rules.On(kRuleRedFivesBamboo)) suits |= kSuitBamboo;
+  if (suits == 0) return 0;
+  const auto isRed = [suits](TileCode t) {
+    return (t & kTileRedFive) != 0 && FaceOf(t) == 4 && (SuitOf(t) & suits) != 0;
+  };
+  int n = 0;
+  for (const Meld& m : p.melds)
+    for (TileCode t : m.tiles) n += isRed(t);
+  const int tiles = CountHandTiles(p);
+  for (int i = 0; i < tiles; ++i) n += isRed(p.hand[static_cast<size_t>(i)]);
+  if (IsRonWin(p)) n += isRed(p.winningTile);
   return n;
 }
 
-int ScoreAllTriplets(const Player& p) {
-  const HandSets hs = GatherSets(p);
-  if (hs.count < 4) return 0;
-  for (int i = 0; i < hs.count; ++i)
-    if (!hs.set[static_cast<size_t>(i)].IsTriplet()) return 0;
-  return 2;
+int CountDora(const WinFacts& f, const std::array<int, kTileKindCount>& counts) {
+  const RoundState& rs = GetRoundState();
+  int n = f.redFives;
+  n += CountDoraOfIndicators(counts, kFirstDoraIndicatorSlot, rs.kanCount + rs.extraDoraCount + 1);
+  if (!f.concealed) return n;
+  if (f.p.riichi == 1 && f.rules.On(kRuleUraDora)) {
+    const int ura = f.rules.On(kRuleFirstUraIndicatorOnly) ? 1 : rs.kanCount + 1;
+    n += CountDoraOfIndicators(counts, kFirstDoraIndicatorSlot + 1, ura);
+  }
+  const auto count = [&counts](TileKind k) { return counts[static_cast<size_t>(KindOrderIndex(k))]; };
+  if (f.rules.On(kRuleExtraDoraSevenCirclesOneBamboo)) n += std::min(count(0x806), count(0x400));
+  if (f.rules.On(kRuleExtraDoraSevenCirclesNineCharacters)) n += std::min(count(0x806), count(0x1008));
+  return n;
 }
 
-int ScoreOutsideHand(const Player& p) {
-  if (!IsTerminalOrHonour(p.pair[0])) return 0;
-  const HandSets hs = GatherSets(p);
-  for (int i = 0; i < hs.count; ++i) {
-    const SetView& s = hs.set[static_cast<size_t>(i)];
+int ScoreDora(const WinFacts& f, const ReadingFacts& r) {
+  // Every reading with sets or pairs lays out the same tiles.
+  if (r.shape != HandShape::kNoSets && f.doraOfTiles >= 0) return f.doraOfTiles;
+  return CountDora(f, InterpretationKindCounts(f, r));
+}
+
+int ScoreOnPlayer(int (*test)(const WinFacts&, const ReadingFacts&), const Player& p) {
+  ReadingFacts scratch;
+  return test(WinFacts(p), ReadingOf(p, scratch));
+}
+
+int ScoreDora(const Player& p) { return ScoreOnPlayer(ScoreDora, p); }
+
+int ScoreAllTriplets(const WinFacts&, const ReadingFacts& r) {
+  return r.hs.count >= 4 && r.tripletCount == r.hs.count ? 2 : 0;
+}
+
+int ScoreOutsideHand(const WinFacts& f, const ReadingFacts& r) {
+  if (!IsTerminalOrHonour(r.pair)) return 0;
+  for (int i = 0; i < r.hs.count; ++i) {
+    const SetView& s = r.hs.set[static_cast<size_t>(i)];
     if (IsSimple(s.a) && IsSimple(s.b) && IsSimple(s.c)) return 0;
   }
-  return ClosedOpen(p, 2, 1);
+  return ClosedOpen(f, 2, 1);
 }
 
-int ScoreThreeColourRuns(const Player& p) {
-  const HandSets hs = GatherSets(p);
+int ScoreThreeColourRuns(const WinFacts& f, const ReadingFacts& r) {
+  if (CountRuns(r) < 3) return 0;
   std::array<int, 9> suitsByFace{};
-  for (int i = 0; i < hs.count; ++i) {
-    const SetView& s = hs.set[static_cast<size_t>(i)];
+  for (int i = 0; i < r.hs.count; ++i) {
+    const SetView& s = r.hs.set[static_cast<size_t>(i)];
     if (s.IsRun()) suitsByFace[FaceOf(s.a) % 9] |= SuitBit(s.a);
   }
   for (int bits : suitsByFace)
-    if (bits == 7) return ClosedOpen(p, 2, 1);
+    if (bits == 7) return ClosedOpen(f, 2, 1);
   return 0;
 }
 
-int ScoreStraight(const Player& p) {
-  const HandSets hs = GatherSets(p);
+int ScoreStraight(const WinFacts& f, const ReadingFacts& r) {
+  if (CountRuns(r) < 3) return 0;
   std::array<int, 3> startsBySuit{};  // bit 0: 1-2-3, bit 1: 4-5-6, bit 2: 7-8-9
-  for (int i = 0; i < hs.count; ++i) {
-    const SetView& s = hs.set[static_cast<size_t>(i)];
+  for (int i = 0; i < r.hs.count; ++i) {
+    const SetView& s = r.hs.set[static_cast<size_t>(i)];
     const uint32_t face = FaceOf(s.a);
     if (!s.IsRun() || face % 3 != 0 || face > 6) continue;
     const int bit = SuitBit(s.a);
     if (bit != 0) startsBySuit[static_cast<size_t>(bit >> 1)] |= 1 << (face / 3);
   }
   for (int starts : startsBySuit)
-    if (starts == 7) return ClosedOpen(p, 2, 1);
+    if (starts == 7) return ClosedOpen(f, 2, 1);
   return 0;
 }
 
-int ScoreThreeColourTriplets(const Player& p) {
-  std::array<TileKind, 4> kinds{};
-  const int n = TripletKinds(GatherSets(p), kinds);
+int ScoreThreeColourTriplets(const WinFacts&, const ReadingFacts& r) {
+  if (r.tripletCount < 3) return 0;
   std::array<int, 9> suitsByFace{};
-  for (int i = 0; i < n; ++i)
-    suitsByFace[FaceOf(kinds[static_cast<size_t>(i)]) % 9] |= SuitBit(kinds[static_cast<size_t>(i)]);
+  for (int i = 0; i < r.tripletCount; ++i) {
+    const TileKind t = r.triplets[static_cast<size_t>(i)];
+    suitsByFace[FaceOf(t) % 9] |= SuitBit(t);
+  }
   for (int bits : suitsByFace)
     if (bits == 7) return 2;
   return 0;
 }
 
-int ScoreAllTerminalsAndHonours(const Player& p) {
-  if (!IsTerminalOrHonour(p.pair[0])) return 0;
-  return AllSetTiles(GatherSets(p), IsTerminalOrHonour) ? 2 : 0;
+int ScoreAllTerminalsAndHonours(const WinFacts&, const ReadingFacts& r) {
+  return IsTerminalOrHonour(r.pair) && AllTilesAmong(r, kOrphanKinds) ? 2 : 0;
 }
 
 int CountConcealedTriplets(const Player& p) {
-  const int melds = CountMelds(p);
-  int n = 0;
-  for (int i = 0; i < melds; ++i) n += p.meldKinds[static_cast<size_t>(i)].kind == MeldKind::kConcealedKan;
-  for (int k = 0; k < 4 - melds; ++k) {
-    const TileKind a = SetTile(p, k, 0);
-    if (a == 0 || a != SetTile(p, k, 1)) continue;
-    if (IsRonWin(p)) {
-      // A triplet that the discard completed is open.
-      const bool completedByDiscard = p.winningSet == kWinningPlaceUnknown
-                                          ? a == KindOf(GetRoundState().currentDiscard)
-                                          : p.winningSet == k;
-      if (completedByDiscard) continue;
-    }
-    ++n;
-  }
-  return n;
+  return CountConcealedTripletsOf(p, CountMelds(p), IsRonWin(p), KindOf(GetRoundState().currentDiscard));
 }
 
-int ScoreThreeConcealedTriplets(const Player& p) { return CountConcealedTriplets(p) >= 3 ? 2 : 0; }
+int ScoreThreeConcealedTriplets(const WinFacts& f, const ReadingFacts& r) {
+  if (r.tripletCount < 3) return 0;
+  return CountConcealedTripletsOf(f.p, f.melds, f.ron, f.discard) >= 3 ? 2 : 0;
+}
 
-int ScoreThreeKans(const Player& p) {
-  const HandSets hs = GatherSets(p);
+int ScoreThreeKans(const WinFacts&, const ReadingFacts& r) {
+  const HandSets& hs = r.hs;
   if (hs.melds < 3) return 0;
   int kans = 0;
   for (int i = 0; i < hs.melds; ++i) kans += hs.set[static_cast<size_t>(i)].IsKan();
   return kans >= 3 ? 2 : 0;
 }
 
-int ScoreLittleThreeDragons(const Player& p) {
-  if (!IsDragon(p.pair[0])) return 0;
-  const HandSets hs = GatherSets(p);
+int ScoreLittleThreeDragons(const WinFacts&, const ReadingFacts& r) {
+  if (!IsDragon(r.pair)) return 0;
   int dragons = 0;
-  for (int i = 0; i < hs.count; ++i) dragons += IsDragon(hs.set[static_cast<size_t>(i)].a);
+  for (int i = 0; i < r.hs.count; ++i) dragons += IsDragon(r.hs.set[static_cast<size_t>(i)].a);
   return dragons >= 2 ? 2 : 0;
 }
 
-int ScoreSevenPairs(const Player& p) { return ShapeOf(p) == HandShape::kSevenPairs ? 1 : 0; }
+int ScoreSevenPairs(const WinFacts&, const ReadingFacts& r) {
+  return r.shape == HandShape::kSevenPairs ? 1 : 0;
+}
 
-int ScoreThreeConsecutiveTriplets(const Player& p) {
-  if (!IsRuleOn(kRuleThreeConsecutiveTriplets)) return 0;
-  std::array<TileKind, 4> v{};
-  const int n = TripletKinds(GatherSets(p), v);
-  for (int i = 0; i < n; ++i)
+int ScoreThreeConsecutiveTriplets(const WinFacts& f, const ReadingFacts& r) {
+  if (!f.rules.On(kRuleThreeConsecutiveTriplets) || r.tripletCount < 3) return 0;
+  std::array<TileKind, 4> v = r.triplets;
+  for (int i = 0; i < r.tripletCount; ++i)
     if (IsHonour(v[static_cast<size_t>(i)])) return 0;
   std::sort(v.begin(), v.end());
   static constexpr int kCombos[4][3] = {{0, 1, 2}, {0, 2, 3}, {0, 1, 3}, {1, 2, 3}};
@@ -304,63 +296,58 @@ int ScoreThreeConsecutiveTriplets(const Player& p) {
   return 0;
 }
 
-int ScoreThreeIdenticalRuns(const Player& p) {
-  if (!IsRuleOn(kRuleThreeIdenticalRuns)) return 0;
-  const std::array<TileKind, 4> places = RunPlaces(p);
+int ScoreThreeIdenticalRuns(const WinFacts& f, const ReadingFacts& r) {
+  if (!f.rules.On(kRuleThreeIdenticalRuns) || CountRuns(r) < 3) return 0;
+  const std::array<TileKind, 4> places = RunPlaces(f.p);
   for (size_t i = 0; i < 2; ++i) {
     if (places[i] == 0) continue;
     const auto same = std::count(places.begin(), places.end(), places[i]);
-    if (same >= 3) return ClosedOpen(p, 2, 1);
+    if (same >= 3) return ClosedOpen(f, 2, 1);
   }
   return 0;
 }
 
-int ScoreTwoDoubleRuns(const Player& p) {
-  if (CountMelds(p) != 0) return 0;
+int ScoreTwoDoubleRuns(const WinFacts& f, const ReadingFacts&) {
+  if (f.melds != 0) return 0;
+  const Player& p = f.p;
   const auto equal = [&p](int i, int j) {
     return SetTile(p, i, 0) != 0 && SetTile(p, i, 0) == SetTile(p, j, 0) &&
            SetTile(p, i, 1) == SetTile(p, j, 1) && SetTile(p, i, 2) == SetTile(p, j, 2);
   };
   if (!equal(0, 1) || !equal(2, 3)) return 0;
-  if (!IsRuleOn(kRuleFourIdenticalRunsAsTwoDoubleRuns)) {
+  if (!f.rules.On(kRuleFourIdenticalRunsAsTwoDoubleRuns)) {
     for (int i = 0; i < 3; ++i)
       if (SetTile(p, 0, i) == SetTile(p, 2, i)) return 0;
   }
   return 3;
 }
 
-int ScoreHalfFlush(const Player& p) {
-  const HandSets hs = GatherSets(p);
-  int suits = SuitBit(p.pair[0]);
-  bool honour = IsHonour(p.pair[0]);
-  for (int i = 0; i < hs.count; ++i) {
-    const SetView& s = hs.set[static_cast<size_t>(i)];
-    const int n = s.IsCalled() ? 1 : 3;
-    const TileKind tiles[3] = {s.a, s.b, s.c};
-    for (int j = 0; j < n; ++j) {
-      suits |= SuitBit(tiles[j]);
-      honour |= IsHonour(tiles[j]);
-    }
-  }
-  return honour && (suits == 1 || suits == 2 || suits == 4) ? ClosedOpen(p, 3, 2) : 0;
+int ScoreHalfFlush(const WinFacts& f, const ReadingFacts& r) {
+  // The tiles of a called set are of one suit, or one honour.
+  if ((r.tiles & kHonourKinds) == 0) return 0;
+  int suits = 0;
+  for (TileKind suit : {kSuitCharacters, kSuitCircles, kSuitBamboo})
+    suits += (r.tiles & SuitKinds(suit)) != 0;
+  return suits == 1 ? ClosedOpen(f, 3, 2) : 0;
 }
 
-int ScorePureOutsideHand(const Player& p) {
-  if (!IsTerminal(p.pair[0])) return 0;
-  const HandSets hs = GatherSets(p);
-  for (int i = 0; i < hs.count; ++i) {
-    const SetView& s = hs.set[static_cast<size_t>(i)];
+int ScorePureOutsideHand(const WinFacts& f, const ReadingFacts& r) {
+  if (!IsTerminal(r.pair)) return 0;
+  for (int i = 0; i < r.hs.count; ++i) {
+    const SetView& s = r.hs.set[static_cast<size_t>(i)];
     if (IsHonour(s.a) || IsHonour(s.b) || IsHonour(s.c)) return 0;
     if (!IsTerminal(s.a) && !IsTerminal(s.b) && !IsTerminal(s.c)) return 0;
   }
-  return ClosedOpen(p, 3, 2);
+  return ClosedOpen(f, 3, 2);
 }
 
-int ScoreFullFlush(const Player& p) {
-  const int suit = SuitBit(p.pair[0]);
-  if (suit == 0) return 0;
-  const bool one = AllSetTiles(GatherSets(p), [suit](TileKind t) { return SuitBit(t) == suit; });
-  return one ? ClosedOpen(p, 6, 5) : 0;
+int ScoreFullFlush(const WinFacts& f, const ReadingFacts& r) {
+  if (SuitBit(r.pair) == 0) return 0;
+  return AllTilesAmong(r, SuitKinds(SuitOf(r.pair))) ? ClosedOpen(f, 6, 5) : 0;
+}
+
+int ScoreLastTileSelfDraw(const WinFacts& f) {
+  return f.rules.On(kRuleLastTileSelfDraw) && f.wallEmpty && f.tsumo ? 1 : 0;
 }
 
 int ScoreLastTileSelfDraw(const Player& p) {

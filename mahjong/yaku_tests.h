@@ -1,39 +1,55 @@
-// The standard and optional yaku. Each test reads the interpretation under test (the pair and
-// sets of the decomposition, Player::meldKinds, how the hand was won) and the working option
-// words, and answers the han it is worth there, 0 when it does not apply. Nothing is written.
+// The standard and optional yaku. Each test reads the facts of the win and of the reading under
+// test (mahjong/hand_facts.h: the pair and sets of the decomposition, the melds, how the hand
+// was won, the option words) and answers the han it is worth there, 0 when it does not apply.
+// Nothing is written.
 #pragma once
 
+#include <array>
+
+#include "mahjong/hand_facts.h"
 #include "mahjong/player.h"
 
 namespace zeq {
 
-int ScoreAllRuns(const Player& p);  // closed only, two-sided wait
-int ScoreAllSimples(const Player& p);
-int ScorePureDoubleRun(const Player& p);  // closed only
-int ScoreValueHonours(const Player& p);   // one per value, a double wind counts 2
-int ScoreRiichi(const Player& p);         // 2 marks a double riichi
-int ScoreDora(const Player& p);           // dora, red fives, ura dora, extra dora
-int ScoreAllTriplets(const Player& p);
-int ScoreOutsideHand(const Player& p);
-int ScoreThreeColourRuns(const Player& p);
-int ScoreStraight(const Player& p);
-int ScoreThreeColourTriplets(const Player& p);
-int ScoreAllTerminalsAndHonours(const Player& p);
-int ScoreThreeConcealedTriplets(const Player& p);
-int ScoreThreeKans(const Player& p);
-int ScoreLittleThreeDragons(const Player& p);
-int ScoreSevenPairs(const Player& p);
-int ScoreThreeConsecutiveTriplets(const Player& p);
-int ScoreThreeIdenticalRuns(const Player& p);
-int ScoreTwoDoubleRuns(const Player& p);  // closed only
-int ScoreHalfFlush(const Player& p);
-int ScorePureOutsideHand(const Player& p);
-int ScoreFullFlush(const Player& p);
+int ScoreAllRuns(const WinFacts& f, const ReadingFacts& r);  // closed only, two-sided wait
+int ScoreAllSimples(const WinFacts& f, const ReadingFacts& r);
+int ScorePureDoubleRun(const WinFacts& f, const ReadingFacts& r);  // closed only
+int ScoreValueHonours(const WinFacts& f, const ReadingFacts& r);   // one per value, a double wind counts 2
+int ScoreDora(const WinFacts& f, const ReadingFacts& r);           // dora, red fives, ura dora, extra dora
+int ScoreAllTriplets(const WinFacts& f, const ReadingFacts& r);
+int ScoreOutsideHand(const WinFacts& f, const ReadingFacts& r);
+int ScoreThreeColourRuns(const WinFacts& f, const ReadingFacts& r);
+int ScoreStraight(const WinFacts& f, const ReadingFacts& r);
+int ScoreThreeColourTriplets(const WinFacts& f, const ReadingFacts& r);
+int ScoreAllTerminalsAndHonours(const WinFacts& f, const ReadingFacts& r);
+int ScoreThreeConcealedTriplets(const WinFacts& f, const ReadingFacts& r);
+int ScoreThreeKans(const WinFacts& f, const ReadingFacts& r);
+int ScoreLittleThreeDragons(const WinFacts& f, const ReadingFacts& r);
+int ScoreSevenPairs(const WinFacts& f, const ReadingFacts& r);
+int ScoreThreeConsecutiveTriplets(const WinFacts& f, const ReadingFacts& r);
+int ScoreThreeIdenticalRuns(const WinFacts& f, const ReadingFacts& r);
+int ScoreTwoDoubleRuns(const WinFacts& f, const ReadingFacts& r);  // closed only
+int ScoreHalfFlush(const WinFacts& f, const ReadingFacts& r);
+int ScorePureOutsideHand(const WinFacts& f, const ReadingFacts& r);
+int ScoreFullFlush(const WinFacts& f, const ReadingFacts& r);
+int ScoreLastTileSelfDraw(const WinFacts& f);
 
+// A test above asked of the Player as it stands, its facts worked out for the one question.
+int ScoreOnPlayer(int (*test)(const WinFacts&, const ReadingFacts&), const Player& p);
+
+// The same few on the Player, for the characters' hands that name them.
+int ScoreRiichi(const Player& p);  // 2 marks a double riichi
+int ScoreDora(const Player& p);
+// The win on the last tile, self-drawn, by its option (also a condition of a special yakuman).
+int ScoreLastTileSelfDraw(const Player& p);
 // Concealed triplets of the interpretation: concealed kans, and concealed sets that are
 // triplets unless a discard completed them.
 int CountConcealedTriplets(const Player& p);
-// The win on the last tile, self-drawn, by its option (also a condition of a special yakuman).
-int ScoreLastTileSelfDraw(const Player& p);
+
+// The dora, red fives, ura dora and extra dora of a reading that lays out the tiles counted
+// in `counts` (by kTileKindOrder).
+int CountDora(const WinFacts& f, const std::array<int, kTileKindCount>& counts);
+// The red fives of the hand, its melds and a winning discard, by their options.
+int CountRedFives(const Player& p, const RuleWords& rules);
 
 }  // namespace zeq

@@ -13,36 +13,13 @@ namespace {
 
 bool IsWind(TileKind t) { return SuitOf(t) == kSuitWind; }
 
-bool AnyChi(const HandSets& hs) {
-  for (int i = 0; i < hs.melds; ++i)
-    if (hs.set[static_cast<size_t>(i)].IsChi()) return true;
-  return false;
-}
-
-// The kind each set is read by for the wind and dragon yakuman: a called set by tile 2, a
-// concealed set by its middle tile.
-int CountSetsOfKinds(const HandSets& hs, TileKind lo, TileKind hi, uint32_t& seen) {
-  int n = 0;
-  for (int i = 0; i < hs.count; ++i) {
-    const TileKind t = hs.set[static_cast<size_t>(i)].b;
-    if (t >= lo && t <= hi) {
-      seen |= 1u << (t - lo);
-      ++n;
-    }
-  }
-  return n;
-}
-
-// The work copy's occupied slots (kinds in hand order).
-int WorkTiles(const Player& p) {
-  int n = 0;
-  while (n < kHandSlots && p.workHand[static_cast<size_t>(n)] != 0) ++n;
-  return n;
-}
+constexpr KindMask kGreenKinds = KindsOf(kGreenDragon, 0x401, 0x402, 0x403, 0x405, 0x407);
 
 bool IsOrphanKind(TileKind t) { return IsTerminalOrHonour(t); }
 
-bool HasAllOrphanKinds(const Player& p) {
+bool HasAllOrphanKinds(const Player& p, const WorkCopyFacts& w) {
+  // The kinds present are a quick necessary condition.
+  if ((w.kinds & kOrphanKinds) != kOrphanKinds) return false;
   static constexpr TileKind kOrphans[13] = {0x1000, 0x1008, 0x800, 0x808, 0x400, 0x408, 0x200,
                                             0x201,  0x202,  0x203, 0x100, 0x101, 0x102};
   for (TileKind k : kOrphans)
@@ -52,24 +29,27 @@ bool HasAllOrphanKinds(const Player& p) {
 
 // Face counts of the work copy when all fourteen tiles are of one number suit that nine gates
 // accepts; false otherwise.
-bool NineGatesCounts(const Player& p, std::array<int, 9>& faces) {
-  if (WorkTiles(p) != kHandSlots) return false;
-  const uint32_t suit = IsRuleOn(kRuleNineGatesAnySuit) ? SuitOf(p.workHand[0]) : kSuitCharacters;
+bool NineGatesCounts(const WinFacts& f, const WorkCopyFacts& w, std::array<int, 9>& faces) {
+  const Player& p = f.p;
+  if (w.tiles != kHandSlots) return false;
+  const uint32_t suit = f.rules.On(kRuleNineGatesAnySuit) ? SuitOf(p.workHand[0]) : kSuitCharacters;
   if ((suit & kNumberSuits) == 0) return false;
+  // The kinds present are a quick necessary condition.
+  if ((w.kinds & ~SuitKinds(suit)) != 0) return false;
   faces = {};
   for (TileKind t : p.workHand) {
     if (SuitOf(t) != suit) return false;
     ++faces[FaceOf(t) % 9];
   }
   if (faces[0] < 3 || faces[8] < 3) return false;
-  for (int f = 1; f <= 7; ++f)
-    if (faces[static_cast<size_t>(f)] < 1) return false;
+  for (size_t face = 1; face <= 7; ++face)
+    if (faces[face] < 1) return false;
   return true;
 }
 
 // Exactly two of each circles kind from face `from` to face `from + 6`.
-bool IsCirclesPairsRun(const Player& p, uint32_t from) {
-  if (WorkTiles(p) != kHandSlots) return false;
+bool IsCirclesPairsRun(const Player& p, const WorkCopyFacts& w, uint32_t from) {
+  if (w.tiles != kHandSlots) return false;
   for (int i = 0; i < kHandSlots; ++i)
     if (p.workHand[static_cast<size_t>(i)] != (kSuitCircles | (from + static_cast<uint32_t>(i / 2))))
       return false;
@@ -77,12 +57,11 @@ bool IsCirclesPairsRun(const Player& p, uint32_t from) {
 }
 
 // The four sets are number triplets (no chi) with kinds stepping by one; their kinds sorted.
-bool FourConsecutiveTriplets(const HandSets& hs, std::array<TileKind, 4>& kinds) {
-  if (hs.count != 4 || AnyChi(hs)) return false;
+bool FourConsecutiveTriplets(const ReadingFacts& r, std::array<TileKind, 4>& kinds) {
+  if (r.hs.count != 4 || r.tripletCount != 4 || r.anyChi) return false;
   for (int i = 0; i < 4; ++i) {
-    const SetView& s = hs.set[static_cast<size_t>(i)];
-    if (!s.IsTriplet() || !IsNumberTile(s.a)) return false;
-    kinds[static_cast<size_t>(i)] = s.a;
+    if (!IsNumberTile(r.triplets[static_cast<size_t>(i)])) return false;
+    kinds[static_cast<size_t>(i)] = r.triplets[static_cast<size_t>(i)];
   }
   std::sort(kinds.begin(), kinds.end());
   for (size_t i = 1; i < 4; ++i)
@@ -90,116 +69,109 @@ bool FourConsecutiveTriplets(const HandSets& hs, std::array<TileKind, 4>& kinds)
   return true;
 }
 
+// The four sets are triplets (no chi) whose tiles are all among `kinds`, with the pair too.
+bool AllTripletsOf(const ReadingFacts& r, KindMask kinds) {
+  if ((r.tiles & ~kinds) != 0 || r.hs.count != 4 || r.anyChi) return false;
+  for (int i = 0; i < r.hs.count; ++i) {
+    const SetView& s = r.hs.set[static_cast<size_t>(i)];
+    if (s.a != s.b) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-int ScoreThirteenOrphans(const Player& p) {
-  bool pair = false;
+WorkCopyFacts CollectWorkCopy(const Player& p) {
+  WorkCopyFacts w;
+  while (w.tiles < kHandSlots && p.workHand[static_cast<size_t>(w.tiles)] != 0) ++w.tiles;
+  for (TileCode t : p.workHand) w.kinds |= KindBit(t);
+  return w;
+}
+
+int ScoreThirteenOrphans(const WinFacts& f, const WorkCopyFacts& w) {
+  const Player& p = f.p;
+  if (!HasAllOrphanKinds(p, w)) return 0;
   for (int i = 0; i + 1 < kHandSlots; ++i) {
     const TileKind t = p.workHand[static_cast<size_t>(i)];
-    if (t != 0 && t == p.workHand[static_cast<size_t>(i + 1)] && IsOrphanKind(t)) pair = true;
+    if (t != 0 && t == p.workHand[static_cast<size_t>(i + 1)] && IsOrphanKind(t)) return 1;
   }
-  return pair && HasAllOrphanKinds(p) ? 1 : 0;
+  return 0;
 }
 
-int ScoreThirteenSidedOrphans(const Player& p) {
-  if (IsRuleOn(kRuleNoThirteenSidedOrphans) || ScoreThirteenOrphans(p) == 0) return 0;
-  const TileKind t = WinningKind(p);
-  return std::count(p.workHand.begin(), p.workHand.end(), t) == 2 ? 2 : 0;
+int ScoreThirteenSidedOrphans(const WinFacts& f, const WorkCopyFacts& w) {
+  if (f.rules.On(kRuleNoThirteenSidedOrphans) || ScoreThirteenOrphans(f, w) == 0) return 0;
+  return std::count(f.p.workHand.begin(), f.p.workHand.end(), f.winning) == 2 ? 2 : 0;
 }
 
-int ScoreFourConcealedTriplets(const Player& p) {
-  if (ShapeOf(p) != HandShape::kSets) return 0;
-  const int melds = CountMelds(p);
-  for (int i = 0; i < melds; ++i)
+int ScoreFourConcealedTriplets(const WinFacts& f, const ReadingFacts& r) {
+  const Player& p = f.p;
+  if (r.shape != HandShape::kSets || r.tripletCount != 4) return 0;
+  for (int i = 0; i < f.melds; ++i)
     if (p.meldKinds[static_cast<size_t>(i)].kind != MeldKind::kConcealedKan) return 0;
-  if (IsRonWin(p)) {
+  if (f.ron) {
     const bool onPair =
-        p.winningSet == kWinningPlaceUnknown ? p.pair[0] == WinningKind(p) : p.winningSet == kWinningInPair;
+        p.winningSet == kWinningPlaceUnknown ? r.pair == f.winning : p.winningSet == kWinningInPair;
     if (!onPair) return 0;
   }
-  for (int k = 0; k < 4 - melds; ++k)
+  for (int k = 0; k < 4 - f.melds; ++k)
     if (SetTile(p, k, 0) == 0 || SetTile(p, k, 0) != SetTile(p, k, 1)) return 0;
   return 1;
 }
 
-int ScoreBigThreeDragons(const Player& p) {
-  uint32_t seen = 0;
-  CountSetsOfKinds(GatherSets(p), kWhiteDragon, kRedDragon, seen);
-  return seen == 7 ? 1 : 0;
+int ScoreBigThreeDragons(const WinFacts&, const ReadingFacts& r) {
+  // A set is read by its middle tile.
+  return (r.middles & kDragonKinds) == kDragonKinds ? 1 : 0;
 }
 
-int ScoreLittleFourWinds(const Player& p) {
-  if (!IsWind(p.pair[0])) return 0;
-  uint32_t seen = 1u << (p.pair[0] - kEast);
-  CountSetsOfKinds(GatherSets(p), kEast, kNorth, seen);
-  return seen == 15 ? 1 : 0;
+int ScoreLittleFourWinds(const WinFacts&, const ReadingFacts& r) {
+  if (!IsWind(r.pair)) return 0;
+  return ((r.middles | KindBit(r.pair)) & kWindKinds) == kWindKinds ? 1 : 0;
 }
 
-int ScoreAllHonours(const Player& p) {
+int ScoreAllHonours(const WinFacts&, const ReadingFacts& r) {
   // Honour triplets only: seven pairs of the seven honours are a character's own hand.
-  if (!IsHonour(p.pair[0]) || ShapeOf(p) != HandShape::kSets) return 0;
-  const HandSets hs = GatherSets(p);
-  if (hs.count != 4 || AnyChi(hs)) return 0;
-  for (int i = 0; i < hs.count; ++i) {
-    const SetView& s = hs.set[static_cast<size_t>(i)];
-    if (!IsHonour(s.a) || !IsHonour(s.b) || !IsHonour(s.c) || s.a != s.b) return 0;
+  if (!IsHonour(r.pair) || r.shape != HandShape::kSets) return 0;
+  return AllTripletsOf(r, kHonourKinds) ? 1 : 0;
+}
+
+int ScoreAllTerminals(const WinFacts&, const ReadingFacts& r) {
+  if (!IsTerminal(r.pair)) return 0;
+  return AllTripletsOf(r, kTerminalKinds) ? 1 : 0;
+}
+
+int ScoreAllGreen(const WinFacts& f, const ReadingFacts& r) {
+  if (r.pair == 0 || (r.tiles & ~kGreenKinds) != 0 || r.hs.count != 4) return 0;
+  if (f.rules.On(kRuleAllGreenConcealedGreenDragon)) return 1;
+  for (int i = 0; i < r.hs.count; ++i) {
+    const SetView& s = r.hs.set[static_cast<size_t>(i)];
+    if (!s.IsCalled() && (s.a == kGreenDragon || s.b == kGreenDragon || s.c == kGreenDragon)) return 0;
   }
   return 1;
 }
 
-int ScoreAllTerminals(const Player& p) {
-  if (!IsTerminal(p.pair[0])) return 0;
-  const HandSets hs = GatherSets(p);
-  if (hs.count != 4 || AnyChi(hs)) return 0;
-  for (int i = 0; i < hs.count; ++i) {
-    const SetView& s = hs.set[static_cast<size_t>(i)];
-    if (!IsTerminal(s.a) || !IsTerminal(s.b) || !IsTerminal(s.c) || s.a != s.b) return 0;
-  }
-  return 1;
-}
-
-int ScoreAllGreen(const Player& p) {
-  const auto green = [](TileKind t) {
-    return t == kGreenDragon || t == 0x401 || t == 0x402 || t == 0x403 || t == 0x405 || t == 0x407;
-  };
-  if (!green(p.pair[0])) return 0;
-  const bool concealedGreenDragon = IsRuleOn(kRuleAllGreenConcealedGreenDragon);
-  const HandSets hs = GatherSets(p);
-  if (hs.count != 4) return 0;
-  for (int i = 0; i < hs.count; ++i) {
-    const SetView& s = hs.set[static_cast<size_t>(i)];
-    for (TileKind t : {s.a, s.b, s.c}) {
-      if (!green(t)) return 0;
-      if (!s.IsCalled() && t == kGreenDragon && !concealedGreenDragon) return 0;
-    }
-  }
-  return 1;
-}
-
-int ScoreFourKans(const Player& p) {
-  const HandSets hs = GatherSets(p);
-  if (hs.melds != 4) return 0;
+int ScoreFourKans(const WinFacts&, const ReadingFacts& r) {
+  if (r.hs.melds != 4) return 0;
   for (int i = 0; i < 4; ++i)
-    if (!hs.set[static_cast<size_t>(i)].IsKan()) return 0;
+    if (!r.hs.set[static_cast<size_t>(i)].IsKan()) return 0;
   return 1;
 }
 
-int ScoreNineGates(const Player& p) {
+int ScoreNineGates(const WinFacts& f, const WorkCopyFacts& w) {
   std::array<int, 9> faces{};
-  return NineGatesCounts(p, faces) ? 1 : 0;
+  return NineGatesCounts(f, w, faces) ? 1 : 0;
 }
 
-int ScorePureNineGates(const Player& p) {
+int ScorePureNineGates(const WinFacts& f, const WorkCopyFacts& w) {
   std::array<int, 9> faces{};
-  if (IsRuleOn(kRuleNoPureNineGates) || !NineGatesCounts(p, faces)) return 0;
-  const uint32_t face = FaceOf(WinningKind(p)) % 9;
+  if (f.rules.On(kRuleNoPureNineGates) || !NineGatesCounts(f, w, faces)) return 0;
+  const uint32_t face = FaceOf(f.winning) % 9;
   const int wanted = face == 0 || face == 8 ? 4 : 2;
-  return SuitOf(WinningKind(p)) == SuitOf(p.workHand[0]) && faces[face] == wanted ? 2 : 0;
+  return SuitOf(f.winning) == SuitOf(f.p.workHand[0]) && faces[face] == wanted ? 2 : 0;
 }
 
 int ScoreThirteenUnconnected(const Player& p) {
   if (IsRuleOn(kRuleNoThirteenUnconnected) || !HasNoDiscards(p) || CountHandTiles(p) != kHandSlots) return 0;
-  if (WorkTiles(p) != kHandSlots) return 0;
+  if (CollectWorkCopy(p).tiles != kHandSlots) return 0;
   int pairAt = -1;
   for (int i = 0; i + 1 < kHandSlots && pairAt < 0; ++i)
     if (p.workHand[static_cast<size_t>(i)] == p.workHand[static_cast<size_t>(i + 1)]) pairAt = i;
@@ -217,22 +189,23 @@ int ScoreThirteenUnconnected(const Player& p) {
   return 1;
 }
 
-int ScoreCirclesWheel(const Player& p) {
-  return !IsRuleOn(kRuleNoCirclesWheel) && IsCirclesPairsRun(p, 1) ? 1 : 0;
+int ScoreCirclesWheel(const WinFacts& f, const WorkCopyFacts& w) {
+  return !f.rules.On(kRuleNoCirclesWheel) && IsCirclesPairsRun(f.p, w, 1) ? 1 : 0;
 }
 
-int ScoreCirclesWheelShifted(const Player& p) {
-  if (IsRuleOn(kRuleNoCirclesWheelShifted)) return 0;
-  return IsCirclesPairsRun(p, 0) || IsCirclesPairsRun(p, 2) ? 1 : 0;
+int ScoreCirclesWheelShifted(const WinFacts& f, const WorkCopyFacts& w) {
+  if (f.rules.On(kRuleNoCirclesWheelShifted)) return 0;
+  return IsCirclesPairsRun(f.p, w, 0) || IsCirclesPairsRun(f.p, w, 2) ? 1 : 0;
 }
 
-int ScoreFourConsecutiveTriplets(const Player& p) {
+int ScoreFourConsecutiveTriplets(const WinFacts& f, const ReadingFacts& r) {
   std::array<TileKind, 4> kinds{};
-  return !IsRuleOn(kRuleNoFourConsecutiveTriplets) && FourConsecutiveTriplets(GatherSets(p), kinds) ? 1 : 0;
+  return !f.rules.On(kRuleNoFourConsecutiveTriplets) && FourConsecutiveTriplets(r, kinds) ? 1 : 0;
 }
 
-int ScoreFourIdenticalConcealedRuns(const Player& p) {
-  if (IsRuleOn(kRuleNoFourIdenticalRuns) || CountMelds(p) != 0) return 0;
+int ScoreFourIdenticalConcealedRuns(const WinFacts& f, const ReadingFacts&) {
+  if (f.rules.On(kRuleNoFourIdenticalRuns) || f.melds != 0) return 0;
+  const Player& p = f.p;
   for (int k = 0; k < 4; ++k) {
     const TileKind a = SetTile(p, k, 0), c = SetTile(p, k, 2);
     if (a == 0 || a == c || c != SetTile(p, 0, 2)) return 0;
@@ -240,27 +213,25 @@ int ScoreFourIdenticalConcealedRuns(const Player& p) {
   return 1;
 }
 
-int ScoreHundredInCharacters(const Player& p) {
-  if (IsRuleOn(kRuleNoHundredInCharacters) || !IsNumberTile(p.pair[0])) return 0;
-  const HandSets hs = GatherSets(p);
-  if (hs.count != 4) return 0;
-  for (int i = 0; i < hs.count; ++i)
-    if (SuitOf(hs.set[static_cast<size_t>(i)].a) != kSuitCharacters) return 0;
-  return SumOfNumbers(p) >= 100 ? 1 : 0;
+int ScoreHundredInCharacters(const WinFacts& f, const ReadingFacts& r) {
+  if (f.rules.On(kRuleNoHundredInCharacters) || !IsNumberTile(r.pair) || r.hs.count != 4) return 0;
+  for (int i = 0; i < r.hs.count; ++i)
+    if (SuitOf(r.hs.set[static_cast<size_t>(i)].a) != kSuitCharacters) return 0;
+  return SumOfNumbers(f.p) >= 100 ? 1 : 0;
 }
 
-int ScoreBigFourWinds(const Player& p) {
-  uint32_t seen = 0;
-  CountSetsOfKinds(GatherSets(p), kEast, kNorth, seen);
-  if (seen != 15) return 0;
-  return IsRuleOn(kRuleBigFourWindsSingle) ? 1 : 2;
+int ScoreBigFourWinds(const WinFacts& f, const ReadingFacts& r) {
+  // A set is read by its middle tile.
+  if ((r.middles & kWindKinds) != kWindKinds) return 0;
+  return f.rules.On(kRuleBigFourWindsSingle) ? 1 : 2;
 }
 
-int ScoreFourConsecutiveTripletsAndPair(const Player& p) {
-  if (IsRuleOn(kRuleNoFourConsecutiveTriplets) || IsRuleOn(kRuleNoFourConsecutiveTripletsAndPair)) return 0;
+int ScoreFourConsecutiveTripletsAndPair(const WinFacts& f, const ReadingFacts& r) {
+  if (f.rules.On(kRuleNoFourConsecutiveTriplets) || f.rules.On(kRuleNoFourConsecutiveTripletsAndPair))
+    return 0;
   std::array<TileKind, 4> kinds{};
-  if (!FourConsecutiveTriplets(GatherSets(p), kinds)) return 0;
-  const TileKind pair = p.pair[0];
+  if (!FourConsecutiveTriplets(r, kinds)) return 0;
+  const TileKind pair = r.pair;
   return pair != 0 && (pair + 1 == kinds[0] || pair == kinds[3] + 1) ? 2 : 0;
 }
 

@@ -1,31 +1,40 @@
-// The standard and optional yakuman. Each test reads the interpretation under test as the yaku
-// tests do and answers 1 for a yakuman, 2 for a double yakuman, 0 when the hand is not one.
-// The tests of the concealed hand's fourteen tiles read Player::workHand as CopyHandToWorkArea
-// leaves it; EvaluateYakuman makes that copy once before it runs them.
+// The standard and optional yakuman. Each test reads the facts of the win and of the reading
+// under test as the yaku tests do and answers 1 for a yakuman, 2 for a double yakuman, 0 when
+// the hand is not one. The tests of the concealed hand's fourteen tiles read Player::workHand
+// as CopyHandToWorkArea (or the interpretation search) leaves it, through WorkCopyFacts.
 #pragma once
 
+#include "mahjong/hand_facts.h"
 #include "mahjong/player.h"
 
 namespace zeq {
 
-int ScoreThirteenOrphans(const Player& p);       // work copy
-int ScoreThirteenSidedOrphans(const Player& p);  // work copy, double
-int ScoreFourConcealedTriplets(const Player& p);
-int ScoreBigThreeDragons(const Player& p);
-int ScoreLittleFourWinds(const Player& p);
-int ScoreAllHonours(const Player& p);
-int ScoreAllTerminals(const Player& p);
-int ScoreAllGreen(const Player& p);
-int ScoreFourKans(const Player& p);
-int ScoreNineGates(const Player& p);            // work copy
-int ScorePureNineGates(const Player& p);        // work copy, double
-int ScoreThirteenUnconnected(const Player& p);  // work copy; also a winning shape
-int ScoreCirclesWheel(const Player& p);         // work copy
-int ScoreCirclesWheelShifted(const Player& p);  // work copy
-int ScoreFourConsecutiveTriplets(const Player& p);
-int ScoreFourIdenticalConcealedRuns(const Player& p);
-int ScoreHundredInCharacters(const Player& p);
-int ScoreBigFourWinds(const Player& p);                    // double unless its option makes it single
-int ScoreFourConsecutiveTripletsAndPair(const Player& p);  // double
+// The work copy Player::workHand: its tiles up to the first empty slot, and the kinds of all
+// its slots.
+struct WorkCopyFacts {
+  int tiles = 0;
+  KindMask kinds = 0;
+};
+WorkCopyFacts CollectWorkCopy(const Player& p);
+
+int ScoreThirteenOrphans(const WinFacts& f, const WorkCopyFacts& w);       // work copy
+int ScoreThirteenSidedOrphans(const WinFacts& f, const WorkCopyFacts& w);  // work copy, double
+int ScoreFourConcealedTriplets(const WinFacts& f, const ReadingFacts& r);
+int ScoreBigThreeDragons(const WinFacts& f, const ReadingFacts& r);
+int ScoreLittleFourWinds(const WinFacts& f, const ReadingFacts& r);
+int ScoreAllHonours(const WinFacts& f, const ReadingFacts& r);
+int ScoreAllTerminals(const WinFacts& f, const ReadingFacts& r);
+int ScoreAllGreen(const WinFacts& f, const ReadingFacts& r);
+int ScoreFourKans(const WinFacts& f, const ReadingFacts& r);
+int ScoreNineGates(const WinFacts& f, const WorkCopyFacts& w);            // work copy
+int ScorePureNineGates(const WinFacts& f, const WorkCopyFacts& w);        // work copy, double
+int ScoreThirteenUnconnected(const Player& p);                            // work copy; also a winning shape
+int ScoreCirclesWheel(const WinFacts& f, const WorkCopyFacts& w);         // work copy
+int ScoreCirclesWheelShifted(const WinFacts& f, const WorkCopyFacts& w);  // work copy
+int ScoreFourConsecutiveTriplets(const WinFacts& f, const ReadingFacts& r);
+int ScoreFourIdenticalConcealedRuns(const WinFacts& f, const ReadingFacts& r);
+int ScoreHundredInCharacters(const WinFacts& f, const ReadingFacts& r);
+int ScoreBigFourWinds(const WinFacts& f, const ReadingFacts& r);  // double unless its option makes it single
+int ScoreFourConsecutiveTripletsAndPair(const WinFacts& f, const ReadingFacts& r);  // double
 
 }  // namespace zeq

@@ -1,0 +1,65 @@
+#include "mahjong/hand_facts.h"
+
+#include "mahjong/hand_helpers.h"
+#include "mahjong/hand_shapes.h"
+#include "mahjong/round.h"
+#include "mahjong/round_state.h"
+#include "mahjong/yaku_tests.h"
+
+namespace zeq {
+
+WinFacts::WinFacts(const Player& player) : p(player) {
+  const RoundState& rs = GetRoundState();
+  rules.words = GetGameOptions()->working;
+  melds = CountMelds(p);
+  concealed = IsConcealed(p) != 0;
+  tsumo = IsSelfDrawn(p);
+  ron = IsRonWin(p);
+  winning = WinningKind(p);
+  roundWind = KindOf(GetRoundWindTile());
+  seatWind = p.seatWind >= 1 && p.seatWind <= 4 ? kSuitWind | static_cast<TileKind>(p.seatWind - 1) : 0;
+  discard = KindOf(rs.currentDiscard);
+  wallEmpty = rs.liveTilesLeft <= 0;
+  firstDraw = HasNoDiscards(p);
+  firstGoRound = firstDraw && rs.callsThisHand == 0;
+  honba = rs.honba;
+  robbingKanWindow = rs.robbingKanWindow != 0;
+  riichi = ScoreRiichi(p);
+  redFives = CountRedFives(p, rules);
+  bool ids = false;
+  for (uint32_t w : p.specialYaku) ids = ids || (w & 0x0FFFFFFFu) != 0;
+  special = ids && rules.On(kRuleSpecialYaku);
+}
+
+ReadingFacts CollectReading(const Player& p) {
+  ReadingFacts r;
+  r.hs = GatherSets(p);
+  r.shape = ShapeOf(p);
+  r.pair = p.pair[0];
+  r.tiles = TileBit(r.pair);
+  for (int i = 0; i < r.hs.count; ++i) {
+    const SetView& s = r.hs.set[static_cast<size_t>(i)];
+    r.tiles |= TileBit(s.a) | TileBit(s.b) | TileBit(s.c);
+    r.middles |= KindBit(s.b);
+    if (s.IsTriplet()) r.triplets[static_cast<size_t>(r.tripletCount++)] = s.a;
+    r.anyChi = r.anyChi || s.IsChi();
+  }
+  return r;
+}
+
+std::array<int, kTileKindCount> ConcealedAndCalledKinds(const Player& p, TileCode extra) {
+  std::array<int, kTileKindCount> counts{};
+  const auto add = [&counts](TileCode t) {
+    const int i = KindOrderIndex(t);
+    if (KindOf(t) != 0 && i >= 0) ++counts[static_cast<size_t>(i)];
+  };
+  const int melds = CountMelds(p);
+  for (int i = 0; i < melds; ++i)
+    for (TileCode t : p.meldKinds[static_cast<size_t>(i)].tiles) add(t);
+  const int n = CountHandTiles(p);
+  for (int i = 0; i < n; ++i) add(p.hand[static_cast<size_t>(i)]);
+  add(extra);
+  return counts;
+}
+
+}  // namespace zeq
