@@ -12,6 +12,7 @@
 #include "mahjong/rule_checks.h"
 #include "mahjong/win_evaluation.h"
 #include "tests/mahjong/reference/rule_checks.h"
+#include "tests/mahjong/reference/win_evaluation.h"
 #include "tests/table_driver/win_corpus.h"
 
 namespace zeq {
@@ -88,12 +89,20 @@ void BM_CorpusEvaluateWin(benchmark::State& state) {
 }
 BENCHMARK(BM_CorpusEvaluateWin)->Arg(0)->Arg(1);
 
+// Each ...Reference benchmark asks the same questions of the reference copy of the evaluation as
+// it stood before it was made faster (tests/mahjong/reference/), for the ratio in one run.
+void BM_CorpusEvaluateWinReference(benchmark::State& state) {
+  AskEach(state, Corpus().completeHands, [](Player& p) {
+    test::PrepareWinEvaluation(p);
+    return reference::EvaluateWin(p);
+  });
+}
+BENCHMARK(BM_CorpusEvaluateWinReference)->Arg(0)->Arg(1);
+
 // Every seat offered every discard of the corpus, as the claims ask after each discard.
 void BM_CorpusCanRon(benchmark::State& state) { AskEach(state, Corpus().ronOffers, CanRon); }
 BENCHMARK(BM_CorpusCanRon)->Arg(0)->Arg(1);
 
-// Each ...Reference benchmark asks the same questions of the reference copy of the evaluation as
-// it stood before it was made faster (tests/mahjong/reference/), for the ratio in one run.
 void BM_CorpusCanRonReference(benchmark::State& state) {
   AskEach(state, Corpus().ronOffers, reference::CanRon);
 }
