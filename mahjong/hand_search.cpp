@@ -300,14 +300,15 @@ GroupView SuitGroupView(const KindCounts& counts, int suit, bool withOneMore) {
   std::vector<uint16_t>& table = SuitTable();
   const uint8_t* faces = counts.data() + 9 * suit;
   GroupView v;
-  // The key in base 5, highest face first (Horner's rule); a count above four leaves the table.
+  // The key in base 5, highest face first (Horner's rule); it names the suit only while no
+  // count is above four, else the suit leaves the table.
   int key = 0;
   bool over = false;
   for (int f = 8; f >= 0; --f) {
     const int n = faces[f];
     v.tiles += n;
     over |= n > 4;
-    key = 5 * key + (n > 4 ? 4 : n);
+    key = 5 * key + n;
   }
   const bool inTable = !over;
   if (inTable && v.tiles <= kMaxTableTiles) {
@@ -396,10 +397,10 @@ int GroupOf(int index) { return index < kFirstHonourIndex ? index / 9 : 3; }
 }  // namespace
 
 uint64_t StandardWaits(const KindCounts& counts) {
-  // The suits remember what one more tile makes of them: each group is looked at once.
-  GroupViews views;
-  for (int g = 0; g < 4; ++g) views[g] = ViewOfGroup(counts, g, true);
-  return WaitsOfGroups(views, [&views](int g) { return views[g].wholeWithOneMore; });
+  // Most hands have no group that can wait: what one more tile makes of a group is asked only
+  // of those that can.
+  const GroupViews views = ViewsOf(counts);
+  return WaitsOfGroups(views, [&counts](int g) { return ViewOfGroup(counts, g, true).wholeWithOneMore; });
 }
 
 std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const KindCounts& counts) {

@@ -1,8 +1,11 @@
 #include "mahjong/rule_checks.h"
 
+#include <bit>
+
 #include "mahjong/hand_helpers.h"
 #include "mahjong/hand_search.h"
 #include "mahjong/hand_shapes.h"
+#include "mahjong/hand_waits.h"
 #include "mahjong/match_hooks.h"
 #include "mahjong/round_state.h"
 #include "mahjong/rule_options.h"
@@ -30,17 +33,15 @@ uint64_t Waits(Player& p) {
     }
     return waits;
   }
-  const KindCounts counts = CountKinds(p.hand.data(), kHandSlots);
-  waits = StandardWaits(counts);
-  if (IsConcealed(p)) waits |= SevenPairsWaits(counts) | ThirteenOrphansWaits(counts);
-  return waits;
+  return HandWaits(p);
 }
 
+// Every slot is looked at, without stopping at the first match: the loop then runs over
+// several slots at once.
 bool RiverHolds(const Player& p, TileKind kind) {
-  for (const TileCode t : p.river) {
-    if (t && KindOf(t) == kind) return true;
-  }
-  return false;
+  bool held = false;
+  for (const TileCode t : p.river) held |= t != 0 && KindOf(t) == kind;
+  return held;
 }
 
 bool MeetsRiichiMeldCondition(const Player& p) {
@@ -84,17 +85,6 @@ int IsFuriten(Player& p) {
   if (p.canTsumo) return 0;
   const TileKind discard = KindOf(round.currentDiscard);
 
-  std::array<TileKind, 4> latest{};
-  if (!p.riichi) {
-    for (int i = 0; i < 4; ++i) {
-      const Player* q = round.players[i];
-      if (!q) continue;
-      const int n = CountDiscards(*q);
-      const TileKind k = n > 0 ? KindOf(q->river[n - 1]) : 0;
-      latest[i] = k == discard ? 0 : k;
-    }
-  }
-
   if (IsThirteenSidedOrphans(p)) {
     if (IsRuleOn(kRuleThirteenSidedFuritenOwnKind)) return RiverHolds(p, discard) ? 1 : 0;
     for (int i = 0; i < kTileKindCount; ++i) {
@@ -103,15 +93,21 @@ int IsFuriten(Player& p) {
     return 0;
   }
 
-  // Furiten when a wait lies in the player's river or is one of the latest discards.
-  const auto bit = [](TileCode t) {
-    const int i = KindOrderIndex(t);
-    return t != 0 && i >= 0 ? uint64_t{1} << i : 0;
-  };
-  uint64_t seen = 0;
-  for (const TileCode t : p.river) seen |= bit(t);
-  for (const TileKind k : latest) seen |= bit(k);
-  return (Waits(p) & seen) != 0 ? 1 : 0;
+  // Furiten when a wait lies in the player's river or, out of riichi, is one of the latest
+  // discards (the one just made aside). A hand has few waits: each is looked for in the river.
+  const uint64_t waits = Waits(p);
+  for (uint64_t w = waits; w != 0; w &= w - 1) {
+    if (RiverHolds(p, kTileKindOrder[static_cast<size_t>(std::countr_zero(w))])) return 1;
+  }
+  if (p.riichi) return 0;
+  for (const Player* q : round.players) {
+    if (!q) continue;
+    const int n = CountDiscards(*q);
+    const TileKind k = n > 0 ? KindOf(q->river[static_cast<size_t>(n - 1)]) : 0;
+    const int i = KindOrderIndex(k);
+    if (k != 0 && k != discard && i >= 0 && (waits >> i & 1) != 0) return 1;
+  }
+  return 0;
 }
 
 int CanDeclareRiichi(Player& p) {

@@ -1,12 +1,48 @@
 // Whether a player can win on the current discard or on the tile just drawn: the win
 // evaluation accepts the hand and the yaku-on-every-wait rule is met.
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+
 #include "mahjong/hand_helpers.h"
+#include "mahjong/hand_waits.h"
 #include "mahjong/round_state.h"
 #include "mahjong/rule_checks.h"
+#include "mahjong/special_yaku.h"
 #include "mahjong/win_evaluation.h"
 #include "mahjong/winning_forms.h"
 
 namespace zeq {
+namespace {
+
+// Nearly every discard offered and every tile drawn completes nothing: the hand's remembered
+// waits say so without the search. True when `tile` is no wait of the hand less hand slot
+// `without` and the hand is no character's shape either (which no wait shows).
+bool CannotComplete(Player& p, TileCode tile, int without) {
+  const int i = KindOrderIndex(tile);
+  if (tile == 0 || i < 0 || (HandWaits(p, without) >> i & 1) != 0) return false;
+  return IsSpecialWinningShape(p) == 0;
+}
+
+// What the evaluation leaves in a Player whose hand no interpretation completes: the records
+// cleared and the melds reduced to kinds. The three records lie one after the other: one wide
+// clear for all of them. Most hands have no melds: their kinds are no melds either.
+static_assert(offsetof(Player, liveYaku) == offsetof(Player, yakumanTable) + sizeof(YakumanTable) &&
+              offsetof(Player, bestYaku) == offsetof(Player, liveYaku) + sizeof(YakuRecord));
+static_assert(std::has_unique_object_representations_v<Meld> && MeldKind::kNone == MeldKind{});
+void LeaveNoWin(Player& p) {
+  std::memset(p.yakumanTable.data(), 0, sizeof(YakumanTable) + 2 * sizeof(YakuRecord));
+  uint32_t meldWords = 0;
+  for (const Meld& m : p.melds)
+    meldWords |= static_cast<uint32_t>(m.kind) | m.tiles[0] | m.tiles[1] | m.tiles[2] | m.tiles[3];
+  if (meldWords == 0) {
+    p.meldKinds = {};
+  } else {
+    PrepareMeldKinds(p);
+  }
+}
+
+}  // namespace
 
 int CanRon(Player& p) {
   const RoundState& rs = GetRoundState();
@@ -15,6 +51,12 @@ int CanRon(Player& p) {
     return 0;
   p.canRon = 1;
   p.winningTile = rs.currentDiscard;
+  if (CannotComplete(p, rs.currentDiscard, -1)) {
+    LeaveNoWin(p);
+    p.winningTile = 0;
+    p.canRon = 0;
+    return 0;
+  }
   const int v = EvaluateWin(p);
   if (v != 0 && HasYakuOnEveryWait(p)) {
     // The human is offered a ron also when it would be paid as a furiten penalty; the winning
@@ -39,6 +81,12 @@ int CanTsumo(Player& p) {
   // The marked white dragon on the one-shot turn of a riichi completes the hand as any kind;
   // the evaluation finds which when the win is taken.
   if (p.winningTile == kMarkedWhiteDragon && p.riichi != 0 && p.oneShot == 1) return 1;
+  // Thirteen unconnected tiles win on the first draw only: that one is left to the evaluation.
+  if (!HasNoDiscards(p) && CannotComplete(p, p.winningTile, tiles - 1)) {
+    LeaveNoWin(p);
+    p.canTsumo = 0;
+    return 0;
+  }
   if (EvaluateWin(p) != 0 && HasYakuOnEveryWait(p)) return 1;
   p.canTsumo = 0;
   return 0;
