@@ -47,19 +47,11 @@ ReadingFacts CollectReading(const Player& p) {
   return r;
 }
 
-std::array<int, kTileKindCount> ConcealedAndCalledKinds(const Player& p, TileCode extra) {
-  std::array<int, kTileKindCount> counts{};
-  const auto add = [&counts](TileCode t) {
-    const int i = KindOrderIndex(t);
-    if (KindOf(t) != 0 && i >= 0) ++counts[static_cast<size_t>(i)];
-  };
-  const int melds = CountMelds(p);
-  for (int i = 0; i < melds; ++i)
-    for (TileCode t : p.meldKinds[static_cast<size_t>(i)].tiles) add(t);
-  const int n = CountHandTiles(p);
-  for (int i = 0; i < n; ++i) add(p.hand[static_cast<size_t>(i)]);
-  add(extra);
-  return counts;
+WorkCopyFacts CollectWorkCopy(const Player& p) {
+  WorkCopyFacts w;
+  while (w.tiles < kHandSlots && p.workHand[static_cast<size_t>(w.tiles)] != 0) ++w.tiles;
+  for (TileCode t : p.workHand) w.kinds |= KindBit(t);
+  return w;
 }
 
 }  // namespace zeq

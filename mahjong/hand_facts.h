@@ -28,11 +28,11 @@ constexpr KindMask KindsOf(K... k) {
 constexpr KindMask kWindKinds = KindsOf(kEast, kSouth, kWest, kNorth);
 constexpr KindMask kDragonKinds = KindsOf(kWhiteDragon, kGreenDragon, kRedDragon);
 constexpr KindMask kHonourKinds = kWindKinds | kDragonKinds;
-// The nine kinds of a number suit.
+// The nine kinds of a number suit (they follow one another in kTileKindOrder); none for
+// anything else.
 constexpr KindMask SuitKinds(TileKind suit) {
-  KindMask m = 0;
-  for (TileKind f = 0; f < 9; ++f) m |= KindBit(suit | f);
-  return m;
+  const int first = KindOrderIndex(suit);
+  return IsNumberTile(suit) && first >= 0 ? KindMask{0x1FF} << first : 0;
 }
 // Number tiles of any suit whose face is in `faces` (bit f for face f).
 constexpr KindMask FacesOfNumberSuits(uint32_t faces) {
@@ -85,9 +85,10 @@ struct WinFacts {
   int redFives = 0;  // red fives of the hand, its melds and a winning discard
   // Whether the seat holds special ids under the rule that lets them count.
   bool special = false;
-  // The dora of the readings that lay out tiles (every one lays out the same tiles), -1 while
-  // not known: each reading then counts its own.
-  int doraOfTiles = -1;
+  // Set when every reading with sets or pairs lays out the same tiles (the readings of one
+  // search): the first of them counts the dora for all (doraOfTiles, -1 until then).
+  bool readingsShareTiles = false;
+  mutable int doraOfTiles = -1;
 };
 
 // One reading of the hand: the layout in Player::pair and Player::sets with the melds. Its sets
@@ -107,12 +108,16 @@ struct ReadingFacts {
 };
 
 ReadingFacts CollectReading(const Player& p);
+
+// The work copy Player::workHand, which the yakuman of the concealed tiles read: its tiles up to
+// the first empty slot, and the kinds of all its slots.
+struct WorkCopyFacts {
+  int tiles = 0;
+  KindMask kinds = 0;
+};
+WorkCopyFacts CollectWorkCopy(const Player& p);
 // The reading of `p` while the interpretation search visits it (worked out once per reading),
 // else CollectReading into `scratch`.
 const ReadingFacts& ReadingOf(const Player& p, ReadingFacts& scratch);
-
-// Kind counts of the concealed tiles plus `extra` and of the called tiles (each meld's four
-// words): the tiles that every reading with sets or pairs lays out.
-std::array<int, kTileKindCount> ConcealedAndCalledKinds(const Player& p, TileCode extra);
 
 }  // namespace zeq

@@ -1,7 +1,6 @@
 #include "mahjong/hand_search.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 namespace zeq {
@@ -149,22 +148,6 @@ void ListSuitSplits(SuitCounts& c, int face, int suit, SetReading& partial, Suit
     }
     partial.count = before;
   }
-}
-
-// The splits of one suit, its sets numbered as those of the first suit, by the suit's counts:
-// the same suits come back hand after hand, so each is split once and remembered (the rules run
-// on one thread).
-const std::vector<SetReading>& SplitsOfSuit(SuitCounts c) {
-  static std::unordered_map<uint64_t, std::vector<SetReading>> memo;
-  uint64_t key = 0;
-  for (int f = 0; f < 9; ++f) key |= static_cast<uint64_t>(c[f]) << (6 * f);
-  const auto found = memo.find(key);
-  if (found != memo.end()) return found->second;
-  SuitSplitList list;
-  SetReading partial;
-  ListSuitSplits(c, 0, 0, partial, list);
-  return memo.emplace(key, std::vector<SetReading>(list.splits.begin(), list.splits.begin() + list.count))
-      .first->second;
 }
 
 int FirstIndexOfGroup(int group) { return group < 3 ? 9 * group : kFirstHonourIndex; }
@@ -576,39 +559,203 @@ bool operator==(const SetReading& a, const SetReading& b) {
   return true;
 }
 
+namespace {
+
+// What one suit of a reading splits into, remembered by its counts: every split as
+// ListSuitSplits finds them (its sets numbered as those of the first suit) and the sets each
+// greedy extraction takes, when it empties the suit.
+struct SuitReadings {
+  uint32_t first = 0, count = 0;  // the splits, in SuitReadingMemo's pool
+  bool runsFirst = false, tripletsFirst = false;
+  SetReading runs, triplets;
+};
+
+// Suits by their counts (six bits a face), in an open-addressed table that doubles as it fills.
+class SuitReadingMemo {
+ public:
+  SuitReadingMemo() { Grow(); }
+  const SuitReadings& Of(const uint8_t* faces) {
+    uint64_t key = 0;
+    for (int f = 8; f >= 0; --f) key = key << 6 | faces[f];
+    const uint64_t stored = key | kUsed;
+    for (size_t slot = Hash(key);; slot = (slot + 1) & (keys_.size() - 1)) {
+      if (keys_[slot] == stored) return entries_[index_[slot]];
+      if (keys_[slot] == 0) break;
+    }
+    if (2 * (entries_.size() + 1) > keys_.size()) Grow();
+    Add(key, faces);
+    return entries_.back();
+  }
+  const SetReading& Split(const SuitReadings& r, uint32_t i) const { return pool_[r.first + i]; }
+
+ private:
+  static constexpr uint64_t kUsed = uint64_t{1} << 63;
+  size_t Hash(uint64_t key) const {
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (keys_.size() - 1);
+  }
+  void Place(uint64_t stored, uint32_t index) {
+    size_t slot = Hash(stored & ~kUsed);
+    while (keys_[slot] != 0) slot = (slot + 1) & (keys_.size() - 1);
+    keys_[slot] = stored;
+    index_[slot] = index;
+  }
+  void Grow() {
+    std::vector<uint64_t> keys = std::move(keys_);
+    std::vector<uint32_t> index = std::move(index_);
+    keys_.assign(keys.empty() ? 1024 : 2 * keys.size(), 0);
+    index_.assign(keys_.size(), 0);
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (keys[i] != 0) Place(keys[i], index[i]);
+  }
+  void Add(uint64_t key, const uint8_t* faces) {
+    SuitCounts c{};
+    for (int f = 0; f < 9; ++f) c[f] = faces[f];
+    SuitSplitList list;
+    SetReading partial;
+    ListSuitSplits(c, 0, 0, partial, list);
+    SuitReadings r;
+    r.first = static_cast<uint32_t>(pool_.size());
+    r.count = static_cast<uint32_t>(list.count);
+    pool_.insert(pool_.end(), list.splits.begin(), list.splits.begin() + list.count);
+    const auto greedy = [&c](bool runsFirst, SetReading& out) {
+      SuitCounts left = c;
+      if (runsFirst) {
+        TakeRuns(left, 0, &out);
+        TakeTriplets(left, 0, &out);
+      } else {
+        TakeTriplets(left, 0, &out);
+        TakeRuns(left, 0, &out);
+      }
+      return IsEmpty(left);
+    };
+    r.runsFirst = greedy(true, r.runs);
+    r.tripletsFirst = greedy(false, r.triplets);
+    Place(key | kUsed, static_cast<uint32_t>(entries_.size()));
+    entries_.push_back(r);
+  }
+
+  std::vector<uint64_t> keys_;
+  std::vector<uint32_t> index_;
+  std::vector<SuitReadings> entries_;
+  std::vector<SetReading> pool_;
+};
+
+SuitReadingMemo& Memo() {
+  static SuitReadingMemo memo;
+  return memo;
+}
+
+// Appends the sets of `part` (numbered as those of the first suit) as sets of `suit`, four sets
+// at most.
+void AppendSuit(SetReading& r, const SetReading& part, int suit) {
+  for (int k = 0; k < part.count && r.count < 4; ++k) {
+    r.sets[r.count] = part.sets[k];
+    r.sets[r.count++].first += static_cast<uint8_t>(9 * suit);
+  }
+}
+
+void AppendHonours(SetReading& r, const SetReading& honours) {
+  for (int k = 0; k < honours.count && r.count < 4; ++k) r.sets[r.count++] = honours.sets[k];
+}
+
+// Every reading of the rest, in the order of ListSetReadings: the splits of the first suit
+// outermost.
+int ProductOfSuits(const SuitReadingMemo& memo, const std::array<SuitReadings, 3>& suits,
+                   const SetReading& honours, SetReading* out, int capacity) {
+  int written = 0;
+  for (uint32_t a = 0; a < suits[0].count; ++a)
+    for (uint32_t b = 0; b < suits[1].count; ++b)
+      for (uint32_t c = 0; c < suits[2].count; ++c) {
+        if (written >= capacity) return written;
+        SetReading r;
+        AppendSuit(r, memo.Split(suits[0], a), 0);
+        AppendSuit(r, memo.Split(suits[1], b), 1);
+        AppendSuit(r, memo.Split(suits[2], c), 2);
+        AppendHonours(r, honours);
+        Canonicalise(r);
+        out[written++] = r;
+      }
+  return written;
+}
+
+// The reading a greedy extraction leaves over the whole rest, when it empties every suit.
+bool GreedyOfSuits(const std::array<SuitReadings, 3>& suits, const SetReading& honours, bool runsFirst,
+                   SetReading& out) {
+  SetReading r;
+  for (int s = 0; s < kNumberSuitCount; ++s) {
+    const SuitReadings& suit = suits[static_cast<size_t>(s)];
+    if (!(runsFirst ? suit.runsFirst : suit.tripletsFirst)) return false;
+    AppendSuit(r, runsFirst ? suit.runs : suit.triplets, s);
+  }
+  AppendHonours(r, honours);
+  Canonicalise(r);
+  out = r;
+  return true;
+}
+
+}  // namespace
+
+int ListPairReadings(const KindCounts& counts, PairReadings* out, int capacity) {
+  // Sets never cross groups: the pair lies in the one group whose tiles count 2 mod 3, and
+  // every other group splits into sets on its own.
+  int pairGroup = -1;
+  for (int g = 0; g < 4; ++g) {
+    const KindRange kinds = KindsOfGroup(g);
+    int tiles = 0;
+    for (int i = kinds.first; i < kinds.end; ++i) tiles += counts[i];
+    if (tiles % 3 == 1 || (tiles % 3 == 2 && pairGroup >= 0)) return 0;
+    if (tiles % 3 == 2) pairGroup = g;
+  }
+  if (pairGroup < 0) return 0;
+  SuitReadingMemo& memo = Memo();
+  std::array<SuitReadings, 3> suits;
+  for (int s = 0; s < kNumberSuitCount; ++s) {
+    if (s == pairGroup) continue;
+    suits[s] = memo.Of(counts.data() + 9 * s);
+    if (suits[s].count == 0) return 0;
+  }
+  if (pairGroup != 3 && !HonoursSplit(counts)) return 0;
+  const KindRange kinds = KindsOfGroup(pairGroup);
+  KindCounts rest = counts;
+  int n = 0;
+  for (int i = kinds.first; i < kinds.end && n < capacity; ++i) {
+    if (counts[i] < 2) continue;
+    rest[i] = static_cast<uint8_t>(counts[i] - 2);
+    bool splits;
+    if (pairGroup < kNumberSuitCount) {
+      suits[pairGroup] = memo.Of(rest.data() + 9 * pairGroup);
+      splits = suits[pairGroup].count != 0;
+    } else {
+      splits = HonoursSplit(rest);
+    }
+    if (splits) {
+      SetReading honours;
+      AddHonourTriplets(rest, honours);
+      PairReadings& r = out[n++];
+      r.pair = static_cast<uint8_t>(i);
+      r.count = ProductOfSuits(memo, suits, honours, r.all.data(), kMaxReadings);
+      // With a single reading the greedy readings, where they exist, are that reading.
+      r.runsFirst = r.count > 1 && GreedyOfSuits(suits, honours, true, r.runs);
+      r.tripletsFirst = r.count > 1 && GreedyOfSuits(suits, honours, false, r.triplets);
+    }
+    rest[i] = counts[i];
+  }
+  return n;
+}
+
 int ListSetReadings(const KindCounts& counts, SetReading* out, int capacity) {
   int total = 0;
   for (const uint8_t n : counts) total += n;
   if (total > 12 || total % 3 || !HonoursSplit(counts)) return 0;
-
-  std::array<const std::vector<SetReading>*, kNumberSuitCount> lists;
+  SuitReadingMemo& memo = Memo();
+  std::array<SuitReadings, kNumberSuitCount> suits;
   for (int s = 0; s < kNumberSuitCount; ++s) {
-    lists[s] = &SplitsOfSuit(SuitOfCounts(counts, s));
-    if (lists[s]->empty()) return 0;
+    suits[s] = memo.Of(counts.data() + 9 * s);
+    if (suits[s].count == 0) return 0;
   }
   SetReading honours;
   AddHonourTriplets(counts, honours);
-
-  int written = 0;
-  for (const SetReading& a : *lists[0]) {
-    for (const SetReading& b : *lists[1]) {
-      for (const SetReading& c : *lists[2]) {
-        if (written >= capacity) return written;
-        SetReading r;
-        const SetReading* parts[] = {&a, &b, &c};
-        for (int s = 0; s < kNumberSuitCount; ++s) {
-          for (int k = 0; k < parts[s]->count && r.count < 4; ++k) {
-            r.sets[r.count] = parts[s]->sets[k];
-            r.sets[r.count++].first += static_cast<uint8_t>(9 * s);
-          }
-        }
-        for (int k = 0; k < honours.count && r.count < 4; ++k) r.sets[r.count++] = honours.sets[k];
-        Canonicalise(r);
-        out[written++] = r;
-      }
-    }
-  }
-  return written;
+  return ProductOfSuits(memo, suits, honours, out, capacity);
 }
 
 }  // namespace zeq

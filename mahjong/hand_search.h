@@ -78,4 +78,23 @@ int ListSetReadings(const KindCounts& counts, SetReading* out, int capacity);
 bool RunsFirstReading(const KindCounts& counts, SetReading& out);
 bool TripletsFirstReading(const KindCounts& counts, SetReading& out);
 
+// The standard readings of a hand of a pair and sets, pair by pair: each kind that can be the
+// pair (kTileKindOrder index, ascending) with every reading of the rest as ListSetReadings lists
+// it and, where the rest has more than one, the readings the greedy extractions leave.
+struct PairReadings {
+  PairReadings() {}
+  uint8_t pair = 0;
+  bool runsFirst = false, tripletsFirst = false;
+  SetReading runs, triplets;
+  int count = 0;
+  // Only the first `count` are written and read: left uninitialised, as zeroing them would cost
+  // more than the search.
+  union {
+    std::array<SetReading, kMaxReadings> all;
+  };
+};
+// The pairs written, at most `capacity`; 0 when the counts are no pair and sets. The suits'
+// splits are remembered by their counts (the rules run on one thread).
+int ListPairReadings(const KindCounts& counts, PairReadings* out, int capacity);
+
 }  // namespace zeq

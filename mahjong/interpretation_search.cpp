@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "mahjong/hand_helpers.h"
 #include "mahjong/hand_search.h"
@@ -12,16 +13,17 @@
 namespace zeq {
 namespace {
 
-// Kind counts of the concealed hand plus `extra`, and how many kinds they hold (`kinds`); false
-// when the tile count cannot be a winning hand beside the melds.
-bool CountConcealedKinds(const Player& p, TileCode extra, KindCounts& c, int& kinds) {
+// Kind counts of the concealed hand plus `extra`, and the kinds they hold (bit i for
+// kTileKindOrder index i); false when the tile count cannot be a winning hand beside the melds.
+bool CountConcealedKinds(const Player& p, TileCode extra, KindCounts& c, uint64_t& kinds) {
   c = {};
   int total = 0;
   kinds = 0;
   const auto count = [&c, &total, &kinds](TileCode t) {
     const int i = KindOrderIndex(t);
     if (i < 0) return;
-    kinds += c[static_cast<size_t>(i)]++ == 0;
+    ++c[static_cast<size_t>(i)];
+    kinds |= uint64_t{1} << i;
     ++total;
   };
   const int n = CountHandTiles(p);
@@ -59,12 +61,15 @@ bool HasStandardReadingWithHint(const Player& p, const KindCounts& c, StandardWa
 constexpr int kMaxRemembered = 48;
 
 // The concealed tiles as kinds in hand order (kTileKindOrder order), empty slots last: the work
-// copy that CopyHandToWorkArea makes of the same hand.
-std::array<TileCode, kHandSlots> WorkCopyOf(const KindCounts& c) {
+// copy that CopyHandToWorkArea makes of the same hand. `kinds`: the kinds c holds.
+std::array<TileCode, kHandSlots> WorkCopyOf(const KindCounts& c, uint64_t kinds) {
   std::array<TileCode, kHandSlots> w{};
   size_t n = 0;
-  for (size_t i = 0; i < c.size(); ++i)
-    for (int k = 0; k < c[i] && n < w.size(); ++k) w[n++] = kTileKindOrder[i];
+  for (; kinds != 0; kinds &= kinds - 1) {
+    const int i = std::countr_zero(kinds);
+    for (int k = 0; k < c[static_cast<size_t>(i)] && n < w.size(); ++k)
+      w[n++] = kTileKindOrder[static_cast<size_t>(i)];
+  }
   return w;
 }
 
@@ -169,59 +174,12 @@ struct Search {
   }
 };
 
-// The group (0..3, see KindsOfGroup) that holds the pair of a hand that is a pair and sets: the
-// only one whose tiles count 2 mod 3 (every other group splits into sets on its own).
-int PairGroup(const KindCounts& c) {
-  for (int g = 0; g < 4; ++g) {
-    const KindRange kinds = KindsOfGroup(g);
-    int tiles = 0;
-    for (int i = kinds.first; i < kinds.end; ++i) tiles += c[static_cast<size_t>(i)];
-    if (tiles % 3 == 2) return g;
-  }
-  return -1;
-}
-
 // The standard readings with each pair in the order of the shape tests: the reading the
 // complete test leaves at each pair (runs first, else triplets first, else the first of the
-// others), then the triplets-first readings, then every other reading. Only for a hand that has
-// a standard reading.
-void OfferStandardReadings(Search& search, const KindCounts& c) {
-  struct PairReadings {
-    size_t pair = 0;
-    bool runsFirst = false, tripletsFirst = false;
-    SetReading runs, triplets;
-    int count = 0;
-    // Only the first `count` are written and read: left uninitialised, as zeroing them would
-    // cost more than the search.
-    union {
-      std::array<SetReading, kMaxReadings> all;
-    };
-    PairReadings() {}
-  };
-  std::array<PairReadings, 7> pairs;
-  int n = 0;
-  // Taking the pair out changes its own group only: the candidates are the kinds of the pair
-  // group, and the rest splits when that group does (the others split already).
-  const int pairGroup = PairGroup(c);
-  if (pairGroup < 0) return;
-  const KindRange kinds = KindsOfGroup(pairGroup);
-  for (size_t i = static_cast<size_t>(kinds.first); i < static_cast<size_t>(kinds.end) && n < 7; ++i) {
-    if (c[i] < 2) continue;
-    KindCounts rest = c;
-    rest[i] = static_cast<uint8_t>(c[i] - 2);
-    // Most pair candidates leave tiles that split into no sets at all.
-    if (!GroupSplitsIntoSets(rest, static_cast<int>(i))) continue;
-    PairReadings& r = pairs[static_cast<size_t>(n++)];
-    r.pair = i;
-    r.count = ListSetReadings(rest, r.all.data(), kMaxReadings);
-    // With a single reading the greedy readings, where they exist, are that reading: it is
-    // offered first either way and the repeats are skipped.
-    if (r.count == 1) continue;
-    r.runsFirst = RunsFirstReading(rest, r.runs);
-    r.tripletsFirst = TripletsFirstReading(rest, r.triplets);
-  }
+// others), then the triplets-first readings, then every other reading.
+void OfferStandardReadings(Search& search, const PairReadings* pairs, int n) {
   for (int i = 0; i < n; ++i) {
-    const PairReadings& r = pairs[static_cast<size_t>(i)];
+    const PairReadings& r = pairs[i];
     if (r.runsFirst)
       search.OfferReading(r.pair, r.runs);
     else if (r.tripletsFirst)
@@ -230,11 +188,11 @@ void OfferStandardReadings(Search& search, const KindCounts& c) {
       search.OfferReading(r.pair, r.all[0]);
   }
   for (int i = 0; i < n; ++i) {
-    const PairReadings& r = pairs[static_cast<size_t>(i)];
+    const PairReadings& r = pairs[i];
     if (r.tripletsFirst) search.OfferReading(r.pair, r.triplets);
   }
   for (int i = 0; i < n; ++i) {
-    const PairReadings& r = pairs[static_cast<size_t>(i)];
+    const PairReadings& r = pairs[i];
     for (int k = 0; k < r.count; ++k) search.OfferReading(r.pair, r.all[static_cast<size_t>(k)]);
   }
 }
@@ -245,19 +203,24 @@ void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, Interpreta
                            void* context, StandardWaitsHint* hint) {
   Search search(p, eachPlace, visit, context);
   KindCounts c;
-  int kinds = 0;
+  uint64_t kinds = 0;
   if (CountConcealedKinds(p, extra, c, kinds)) {
     const bool concealed = CountMelds(p) == 0;
+    const int kindCount = std::popcount(kinds);
     // Most discards touch no tile of the hand: alone they make no set and no pair.
     const bool connected = !IsIsolated(c, extra);
-    const bool standard = connected && HasStandardReadingWithHint(p, c, hint);
+    std::array<PairReadings, 7> pairs;
+    const int pairCount = connected && (hint == nullptr || HasStandardReadingWithHint(p, c, hint))
+                              ? ListPairReadings(c, pairs.data(), static_cast<int>(pairs.size()))
+                              : 0;
+    const bool standard = pairCount > 0;
     // Seven pairs are seven kinds, thirteen orphans thirteen.
-    const bool sevenPairs = connected && concealed && kinds == 7 && IsSevenPairsCounts(c);
-    const bool orphans = concealed && kinds == 13 && IsThirteenOrphansCounts(c);
+    const bool sevenPairs = connected && concealed && kindCount == 7 && IsSevenPairsCounts(c);
+    const bool orphans = concealed && kindCount == 13 && IsThirteenOrphansCounts(c);
     // Thirteen unconnected tiles: only a fourteen-tile hand on the first draw.
     const bool firstDraw = extra == 0 && concealed && HasNoDiscards(p);
-    if (standard || sevenPairs || orphans || firstDraw) search.work = WorkCopyOf(c);
-    if (standard) OfferStandardReadings(search, c);
+    if (standard || sevenPairs || orphans || firstDraw) search.work = WorkCopyOf(c, kinds);
+    if (standard) OfferStandardReadings(search, pairs.data(), pairCount);
     if (sevenPairs) search.OfferSevenPairs();
     if (orphans) search.OfferWithoutSets();
     if (firstDraw) {
@@ -267,7 +230,7 @@ void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, Interpreta
   }
   if (IsSpecialWinningShape(p)) {
     CountConcealedKinds(p, extra, c, kinds);
-    search.work = WorkCopyOf(c);
+    search.work = WorkCopyOf(c, kinds);
     search.OfferWithoutSets();
   }
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 #include <numeric>
+#include <optional>
 #include <type_traits>
 
 #include "mahjong/fu_points.h"
@@ -48,11 +49,11 @@ struct BestLayout {
   }
 };
 
-void ScoreInterpretation(Player& p, const WinFacts& facts, BestLayout& best) {
+void ScoreInterpretation(Player& p, const WinFacts& facts, const WorkCopyFacts& work, BestLayout& best) {
   // The search has laid the hand's work copy out already.
   ReadingFacts scratch;
   const ReadingFacts& reading = ReadingOf(p, scratch);
-  const int yakuman = EvaluateYakumanOf(facts, reading, p);
+  const int yakuman = EvaluateYakumanOf(facts, reading, work, p);
   YakuRecord& live = p.liveYaku;
   live = {};
   if (yakuman != 0) {
@@ -74,12 +75,16 @@ void ScoreInterpretation(Player& p, const WinFacts& facts, BestLayout& best) {
   if (yakuman == 0) ClassifyLimitHand(p);
 }
 
-// Every reading of the hand holding `extra` scored; the facts of the win are worked out once
-// for all of them.
+// Every reading of the hand holding `extra` scored. The facts of the win are worked out once
+// for all of them, and so is the work copy, which the search lays out the same for each.
 void ScoreEveryInterpretation(Player& p, TileCode extra, BestLayout& best) {
   WinFacts facts(p);
-  facts.doraOfTiles = CountDora(facts, ConcealedAndCalledKinds(p, extra));
-  ForEachInterpretation(p, extra, true, [&best, &facts](Player& q) { ScoreInterpretation(q, facts, best); });
+  facts.readingsShareTiles = true;
+  std::optional<WorkCopyFacts> work;
+  ForEachInterpretation(p, extra, true, [&](Player& q) {
+    if (!work) work = CollectWorkCopy(q);
+    ScoreInterpretation(q, facts, *work, best);
+  });
 }
 
 // The three records lie one after the other in a Player: one wide clear for all of them.
@@ -120,14 +125,13 @@ int EvaluateYakuman(Player& p) {
 
 int EvaluateYakumanOfWorkHand(Player& p) {
   ReadingFacts scratch;
-  return EvaluateYakumanOf(WinFacts(p), ReadingOf(p, scratch), p);
+  return EvaluateYakumanOf(WinFacts(p), ReadingOf(p, scratch), CollectWorkCopy(p), p);
 }
 
-int EvaluateYakumanOf(const WinFacts& f, const ReadingFacts& r, Player& p) {
+int EvaluateYakumanOf(const WinFacts& f, const ReadingFacts& r, const WorkCopyFacts& w, Player& p) {
   YakumanTable& t = p.yakumanTable;
   t = {};
   const bool sets = r.shape == HandShape::kSets;
-  const WorkCopyFacts w = CollectWorkCopy(p);
   t[kYakumanThirteenSidedOrphans] = ScoreThirteenSidedOrphans(f, w);
   t[kYakumanThirteenOrphans] = ScoreThirteenOrphans(f, w);
   if (sets) {

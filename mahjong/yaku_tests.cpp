@@ -185,9 +185,11 @@ int CountDora(const WinFacts& f, const std::array<int, kTileKindCount>& counts) 
 }
 
 int ScoreDora(const WinFacts& f, const ReadingFacts& r) {
-  // Every reading with sets or pairs lays out the same tiles.
-  if (r.shape != HandShape::kNoSets && f.doraOfTiles >= 0) return f.doraOfTiles;
-  return CountDora(f, InterpretationKindCounts(f, r));
+  const bool shared = f.readingsShareTiles && r.shape != HandShape::kNoSets;
+  if (shared && f.doraOfTiles >= 0) return f.doraOfTiles;
+  const int dora = CountDora(f, InterpretationKindCounts(f, r));
+  if (shared) f.doraOfTiles = dora;
+  return dora;
 }
 
 int ScoreOnPlayer(int (*test)(const WinFacts&, const ReadingFacts&), const Player& p) {

@@ -81,13 +81,6 @@ bool AllTripletsOf(const ReadingFacts& r, KindMask kinds) {
 
 }  // namespace
 
-WorkCopyFacts CollectWorkCopy(const Player& p) {
-  WorkCopyFacts w;
-  while (w.tiles < kHandSlots && p.workHand[static_cast<size_t>(w.tiles)] != 0) ++w.tiles;
-  for (TileCode t : p.workHand) w.kinds |= KindBit(t);
-  return w;
-}
-
 int ScoreThirteenOrphans(const WinFacts& f, const WorkCopyFacts& w) {
   const Player& p = f.p;
   if (!HasAllOrphanKinds(p, w)) return 0;

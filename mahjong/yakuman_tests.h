@@ -9,14 +9,6 @@
 
 namespace zeq {
 
-// The work copy Player::workHand: its tiles up to the first empty slot, and the kinds of all
-// its slots.
-struct WorkCopyFacts {
-  int tiles = 0;
-  KindMask kinds = 0;
-};
-WorkCopyFacts CollectWorkCopy(const Player& p);
-
 int ScoreThirteenOrphans(const WinFacts& f, const WorkCopyFacts& w);       // work copy
 int ScoreThirteenSidedOrphans(const WinFacts& f, const WorkCopyFacts& w);  // work copy, double
 int ScoreFourConcealedTriplets(const WinFacts& f, const ReadingFacts& r);
