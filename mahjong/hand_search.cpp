@@ -1,6 +1,7 @@
 #include "mahjong/hand_search.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace zeq {
@@ -570,44 +571,54 @@ struct SuitReadings {
   SetReading runs, triplets;
 };
 
-// Suits by their counts (six bits a face), in an open-addressed table that doubles as it fills.
+// Suits by their nine counts, in an open-addressed table that doubles as it fills.
 class SuitReadingMemo {
  public:
   SuitReadingMemo() { Grow(); }
   const SuitReadings& Of(const uint8_t* faces) {
-    uint64_t key = 0;
-    for (int f = 8; f >= 0; --f) key = key << 6 | faces[f];
-    const uint64_t stored = key | kUsed;
-    for (size_t slot = Hash(key);; slot = (slot + 1) & (keys_.size() - 1)) {
-      if (keys_[slot] == stored) return entries_[index_[slot]];
-      if (keys_[slot] == 0) break;
-    }
-    if (2 * (entries_.size() + 1) > keys_.size()) Grow();
+    const Key key = KeyOf(faces);
+    size_t slot = Hash(key);
+    for (; slots_[slot].key.high != 0; slot = (slot + 1) & (slots_.size() - 1))
+      if (slots_[slot].key == key) return entries_[slots_[slot].index];
+    if (2 * (entries_.size() + 1) > slots_.size()) Grow();
     Add(key, faces);
     return entries_.back();
   }
   const SetReading& Split(const SuitReadings& r, uint32_t i) const { return pool_[r.first + i]; }
 
  private:
-  static constexpr uint64_t kUsed = uint64_t{1} << 63;
-  size_t Hash(uint64_t key) const {
-    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (keys_.size() - 1);
+  // Faces 1-8 as bytes, and face 9 plus one (so that 0 marks an empty slot).
+  struct Key {
+    uint64_t low = 0;
+    uint32_t high = 0;
+    bool operator==(const Key&) const = default;
+  };
+  struct Slot {
+    Key key;
+    uint32_t index = 0;
+  };
+  static Key KeyOf(const uint8_t* faces) {
+    Key key;
+    std::memcpy(&key.low, faces, sizeof key.low);
+    key.high = faces[8] + 1u;
+    return key;
   }
-  void Place(uint64_t stored, uint32_t index) {
-    size_t slot = Hash(stored & ~kUsed);
-    while (keys_[slot] != 0) slot = (slot + 1) & (keys_.size() - 1);
-    keys_[slot] = stored;
-    index_[slot] = index;
+  size_t Hash(const Key& key) const {
+    const uint64_t h = (key.low ^ (uint64_t{key.high} << 59)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h >> 32) & (slots_.size() - 1);
+  }
+  void Place(const Key& key, uint32_t index) {
+    size_t slot = Hash(key);
+    while (slots_[slot].key.high != 0) slot = (slot + 1) & (slots_.size() - 1);
+    slots_[slot] = {key, index};
   }
   void Grow() {
-    std::vector<uint64_t> keys = std::move(keys_);
-    std::vector<uint32_t> index = std::move(index_);
-    keys_.assign(keys.empty() ? 1024 : 2 * keys.size(), 0);
-    index_.assign(keys_.size(), 0);
-    for (size_t i = 0; i < keys.size(); ++i)
-      if (keys[i] != 0) Place(keys[i], index[i]);
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 1024 : 2 * old.size(), Slot{});
+    for (const Slot& s : old)
+      if (s.key.high != 0) Place(s.key, s.index);
   }
-  void Add(uint64_t key, const uint8_t* faces) {
+  void Add(const Key& key, const uint8_t* faces) {
     SuitCounts c{};
     for (int f = 0; f < 9; ++f) c[f] = faces[f];
     SuitSplitList list;
@@ -630,12 +641,11 @@ class SuitReadingMemo {
     };
     r.runsFirst = greedy(true, r.runs);
     r.tripletsFirst = greedy(false, r.triplets);
-    Place(key | kUsed, static_cast<uint32_t>(entries_.size()));
+    Place(key, static_cast<uint32_t>(entries_.size()));
     entries_.push_back(r);
   }
 
-  std::vector<uint64_t> keys_;
-  std::vector<uint32_t> index_;
+  std::vector<Slot> slots_;
   std::vector<SuitReadings> entries_;
   std::vector<SetReading> pool_;
 };
@@ -643,6 +653,21 @@ class SuitReadingMemo {
 SuitReadingMemo& Memo() {
   static SuitReadingMemo memo;
   return memo;
+}
+
+// The tiles of group 0..3: eight counts summed at once while each is below 32.
+int TilesOfGroup(const KindCounts& counts, int group) {
+  const KindRange kinds = KindsOfGroup(group);
+  const int first = std::min(8, kinds.end - kinds.first);
+  uint64_t bytes = 0;
+  std::memcpy(&bytes, counts.data() + kinds.first, static_cast<size_t>(first));
+  int tiles = 0;
+  if ((bytes & 0xE0E0E0E0E0E0E0E0ull) == 0)
+    tiles = static_cast<int>((bytes * 0x0101010101010101ull) >> 56);
+  else
+    for (int i = kinds.first; i < kinds.first + first; ++i) tiles += counts[i];
+  for (int i = kinds.first + first; i < kinds.end; ++i) tiles += counts[i];
+  return tiles;
 }
 
 // Appends the sets of `part` (numbered as those of the first suit) as sets of `suit`, four sets
@@ -700,9 +725,7 @@ int ListPairReadings(const KindCounts& counts, PairReadings* out, int capacity) 
   // every other group splits into sets on its own.
   int pairGroup = -1;
   for (int g = 0; g < 4; ++g) {
-    const KindRange kinds = KindsOfGroup(g);
-    int tiles = 0;
-    for (int i = kinds.first; i < kinds.end; ++i) tiles += counts[i];
+    const int tiles = TilesOfGroup(counts, g);
     if (tiles % 3 == 1 || (tiles % 3 == 2 && pairGroup >= 0)) return 0;
     if (tiles % 3 == 2) pairGroup = g;
   }

@@ -34,30 +34,29 @@ int SuitBit(TileKind t) {
 // The runs of a reading: every set that is not a triplet (a chi or a concealed run).
 int CountRuns(const ReadingFacts& r) { return r.hs.count - r.tripletCount; }
 
-// Kinds of the interpretation's tiles, by kTileKindOrder: the called sets (all four places),
-// the concealed sets and the pair; for a shape without sets the concealed hand itself.
-std::array<int, kTileKindCount> InterpretationKindCounts(const WinFacts& f, const ReadingFacts& r) {
+// Tiles of kind `k` in the interpretation: the called sets (all four places), the concealed
+// sets and the pair; for a shape without sets the concealed hand itself.
+int CountOfKind(const WinFacts& f, const ReadingFacts& r, TileKind k) {
   const Player& p = f.p;
-  std::array<int, kTileKindCount> counts{};
-  const auto add = [&counts](TileCode t) {
-    const int i = KindOrderIndex(t);
-    if (t != 0 && i >= 0) ++counts[static_cast<size_t>(i)];
-  };
+  // A reading the search laid out holds a kind only where one of its sets' first three tiles,
+  // or its pair, is of that kind.
+  if (f.readingsShareTiles && r.shape != HandShape::kNoSets && (r.tiles & KindBit(k)) == 0) return 0;
+  int n = 0;
   for (int i = 0; i < f.melds; ++i)
-    for (TileCode t : p.meldKinds[static_cast<size_t>(i)].tiles) add(t);
+    for (TileCode t : p.meldKinds[static_cast<size_t>(i)].tiles) n += KindOf(t) == k;
   if (r.shape == HandShape::kNoSets) {
-    const int n = CountHandTiles(p);
-    for (int i = 0; i < n; ++i) add(KindOf(p.hand[static_cast<size_t>(i)]));
-    if (f.ron) add(f.winning);
+    const int tiles = CountHandTiles(p);
+    for (int i = 0; i < tiles; ++i) n += KindOf(p.hand[static_cast<size_t>(i)]) == k;
+    if (f.ron) n += f.winning == k;
   } else {
-    for (TileCode t : p.sets) add(t);
-    add(p.pair[0]);
-    add(p.pair[1]);
+    for (TileCode t : p.sets) n += KindOf(t) == k;
+    n += (KindOf(p.pair[0]) == k) + (KindOf(p.pair[1]) == k);
   }
-  return counts;
+  return n;
 }
 
-int CountDoraOfIndicators(const std::array<int, kTileKindCount>& counts, int firstSlot, int indicators) {
+template <typename CountOf>
+int CountDoraOfIndicators(CountOf count, int firstSlot, int indicators) {
   const RoundState& rs = GetRoundState();
   int n = 0;
   for (int i = 0; i < indicators; ++i) {
@@ -65,9 +64,25 @@ int CountDoraOfIndicators(const std::array<int, kTileKindCount>& counts, int fir
     if (slot < 0) break;
     const TileCode indicator = rs.wall[static_cast<size_t>(slot)];
     if (KindOf(indicator) == 0) continue;
-    const int index = KindOrderIndex(DoraKindFor(indicator));
-    if (index >= 0) n += counts[static_cast<size_t>(index)];
+    const TileKind dora = DoraKindFor(indicator);
+    if (KindOrderIndex(dora) >= 0) n += count(dora);
   }
+  return n;
+}
+
+// The dora, red fives, ura dora and extra dora of a reading whose tiles of a kind `count` gives.
+template <typename CountOf>
+int CountDora(const WinFacts& f, CountOf count) {
+  const RoundState& rs = GetRoundState();
+  int n = f.redFives;
+  n += CountDoraOfIndicators(count, kFirstDoraIndicatorSlot, rs.kanCount + rs.extraDoraCount + 1);
+  if (!f.concealed) return n;
+  if (f.p.riichi == 1 && f.rules.On(kRuleUraDora)) {
+    const int ura = f.rules.On(kRuleFirstUraIndicatorOnly) ? 1 : rs.kanCount + 1;
+    n += CountDoraOfIndicators(count, kFirstDoraIndicatorSlot + 1, ura);
+  }
+  if (f.rules.On(kRuleExtraDoraSevenCirclesOneBamboo)) n += std::min(count(0x806), count(0x400));
+  if (f.rules.On(kRuleExtraDoraSevenCirclesNineCharacters)) n += std::min(count(0x806), count(0x1008));
   return n;
 }
 
@@ -169,25 +184,10 @@ int CountRedFives(const Player& p, const RuleWords& rules) {
   return n;
 }
 
-int CountDora(const WinFacts& f, const std::array<int, kTileKindCount>& counts) {
-  const RoundState& rs = GetRoundState();
-  int n = f.redFives;
-  n += CountDoraOfIndicators(counts, kFirstDoraIndicatorSlot, rs.kanCount + rs.extraDoraCount + 1);
-  if (!f.concealed) return n;
-  if (f.p.riichi == 1 && f.rules.On(kRuleUraDora)) {
-    const int ura = f.rules.On(kRuleFirstUraIndicatorOnly) ? 1 : rs.kanCount + 1;
-    n += CountDoraOfIndicators(counts, kFirstDoraIndicatorSlot + 1, ura);
-  }
-  const auto count = [&counts](TileKind k) { return counts[static_cast<size_t>(KindOrderIndex(k))]; };
-  if (f.rules.On(kRuleExtraDoraSevenCirclesOneBamboo)) n += std::min(count(0x806), count(0x400));
-  if (f.rules.On(kRuleExtraDoraSevenCirclesNineCharacters)) n += std::min(count(0x806), count(0x1008));
-  return n;
-}
-
 int ScoreDora(const WinFacts& f, const ReadingFacts& r) {
   const bool shared = f.readingsShareTiles && r.shape != HandShape::kNoSets;
   if (shared && f.doraOfTiles >= 0) return f.doraOfTiles;
-  const int dora = CountDora(f, InterpretationKindCounts(f, r));
+  const int dora = CountDora(f, [&f, &r](TileKind k) { return CountOfKind(f, r, k); });
   if (shared) f.doraOfTiles = dora;
   return dora;
 }

@@ -46,9 +46,6 @@ int ScoreLastTileSelfDraw(const Player& p);
 // triplets unless a discard completed them.
 int CountConcealedTriplets(const Player& p);
 
-// The dora, red fives, ura dora and extra dora of a reading that lays out the tiles counted
-// in `counts` (by kTileKindOrder).
-int CountDora(const WinFacts& f, const std::array<int, kTileKindCount>& counts);
 // The red fives of the hand, its melds and a winning discard, by their options.
 int CountRedFives(const Player& p, const RuleWords& rules);
 
