@@ -1,6 +1,7 @@
 #include "mahjong/hand_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -182,31 +183,30 @@ bool IsWholeCount(int tiles, bool splits, bool splitsWithPair) {
 
 // Honours make triplets and one pair only: the group is whole when no count is 1 mod 3 and the
 // counts of 2 mod 3 are the one pair its size asks for.
-struct HonourResidues {
-  int tiles = 0, ones = 0, pairs = 0;
-  void Add(int count, int sign) {
-    tiles += sign * count;
-    ones += sign * (count % 3 == 1);
-    pairs += sign * (count % 3 == 2);
-  }
-  bool IsWhole() const { return ones == 0 && pairs == (tiles % 3 == 2 ? 1 : 0); }
-};
+bool AreHonoursWhole(int tiles, int ones, int pairs) {
+  return ones == 0 && pairs == (tiles % 3 == 2 ? 1 : 0);
+}
 
 GroupView HonourGroupView(const KindCounts& counts, bool withOneMore) {
-  HonourResidues r;
-  for (int i = kFirstHonourIndex; i < kTileKindCount; ++i) r.Add(counts[i], 1);
+  // The kinds (bit i for the i-th honour) held 1 and 2 mod 3 times.
+  unsigned ones = 0, twos = 0;
   GroupView v;
-  v.tiles = r.tiles;
-  v.ok = r.IsWhole();
+  for (int i = 0; i < kTileKindCount - kFirstHonourIndex; ++i) {
+    const int n = counts[kFirstHonourIndex + i];
+    v.tiles += n;
+    ones |= unsigned{n % 3 == 1} << i;
+    twos |= unsigned{n % 3 == 2} << i;
+  }
+  const int oneKinds = std::popcount(ones), twoKinds = std::popcount(twos);
+  v.ok = AreHonoursWhole(v.tiles, oneKinds, twoKinds);
   // Either extraction empties them when they split into sets.
   v.runsFirstEmpties = v.tripletsFirstEmpties = v.ok && v.tiles % 3 == 0;
-  for (int i = 0; i < kTileKindCount - kFirstHonourIndex && withOneMore; ++i) {
-    const int n = counts[kFirstHonourIndex + i];
-    HonourResidues grown = r;
-    grown.Add(n, -1);
-    grown.Add(n + 1, 1);
-    if (grown.IsWhole()) v.wholeWithOneMore |= 1u << i;
-  }
+  if (!withOneMore) return v;
+  // One more of a kind held 1 mod 3 times makes it 2 mod 3; of one held 2 mod 3 times, 0 mod 3;
+  // of one held 0 mod 3 times, 1 mod 3, never whole.
+  const int grown = v.tiles + 1;
+  if (AreHonoursWhole(grown, oneKinds - 1, twoKinds + 1)) v.wholeWithOneMore |= static_cast<uint16_t>(ones);
+  if (AreHonoursWhole(grown, oneKinds, twoKinds - 1)) v.wholeWithOneMore |= static_cast<uint16_t>(twos);
   return v;
 }
 
@@ -381,9 +381,15 @@ int GroupOf(int index) { return index < kFirstHonourIndex ? index / 9 : 3; }
 }  // namespace
 
 uint64_t StandardWaits(const KindCounts& counts) {
-  // Most hands have no group that can wait: what one more tile makes of a group is asked only
-  // of those that can.
-  const GroupViews views = ViewsOf(counts);
+  // Only the one group that is not whole can take the winning tile: a second one ends the
+  // question (the honours first, as they are most often the broken group). What one more tile
+  // makes of a group is asked only of the groups that can wait.
+  GroupViews views;
+  int notWhole = 0;
+  for (int g = 3; g >= 0; --g) {
+    views[g] = ViewOfGroup(counts, g, false);
+    if (!views[g].ok && ++notWhole > 1) return 0;
+  }
   return WaitsOfGroups(views, [&counts](int g) { return ViewOfGroup(counts, g, true).wholeWithOneMore; });
 }
 

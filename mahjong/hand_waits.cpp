@@ -43,8 +43,9 @@ uint64_t HandWaits(const Player& p, int without) {
   if (without >= 0 && without < kHandSlots) kinds[static_cast<size_t>(without)] = 0;
   const bool concealed = IsConcealed(p) != 0;
   Remembered& r = remembered[static_cast<size_t>(p.seatIndex) & 3];
-  if (!r.known || r.concealed != concealed || r.kinds != kinds)
-    r = {kinds, concealed, true, WorkOutWaits(kinds, concealed)};
+  TileKind differs = r.known && r.concealed == concealed ? 0 : 1;
+  for (size_t i = 0; i < kinds.size(); ++i) differs |= kinds[i] ^ r.kinds[i];
+  if (differs != 0) r = {kinds, concealed, true, WorkOutWaits(kinds, concealed)};
   return r.waits;
 }
 
