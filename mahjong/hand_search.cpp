@@ -1,7 +1,6 @@
 #include "mahjong/hand_search.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -183,6 +182,13 @@ bool IsWholeCount(int tiles, bool splits, bool splitsWithPair) {
 
 // Honours make triplets and one pair only: the group is whole when no count is 1 mod 3 and the
 // counts of 2 mod 3 are the one pair its size asks for.
+// Each count mod 3, by lookup.
+constexpr std::array<uint8_t, 256> kResidueOf = [] {
+  std::array<uint8_t, 256> t{};
+  for (size_t n = 0; n < t.size(); ++n) t[n] = static_cast<uint8_t>(n % 3);
+  return t;
+}();
+
 bool AreHonoursWhole(int tiles, int ones, int pairs) {
   return ones == 0 && pairs == (tiles % 3 == 2 ? 1 : 0);
 }
@@ -191,13 +197,16 @@ GroupView HonourGroupView(const KindCounts& counts, bool withOneMore) {
   // The kinds (bit i for the i-th honour) held 1 and 2 mod 3 times.
   unsigned ones = 0, twos = 0;
   GroupView v;
+  int oneKinds = 0, twoKinds = 0;
   for (int i = 0; i < kTileKindCount - kFirstHonourIndex; ++i) {
     const int n = counts[kFirstHonourIndex + i];
+    const uint8_t r = kResidueOf[n];
     v.tiles += n;
-    ones |= unsigned{n % 3 == 1} << i;
-    twos |= unsigned{n % 3 == 2} << i;
+    ones |= unsigned{r == 1} << i;
+    twos |= unsigned{r == 2} << i;
+    oneKinds += r == 1;
+    twoKinds += r == 2;
   }
-  const int oneKinds = std::popcount(ones), twoKinds = std::popcount(twos);
   v.ok = AreHonoursWhole(v.tiles, oneKinds, twoKinds);
   // Either extraction empties them when they split into sets.
   v.runsFirstEmpties = v.tripletsFirstEmpties = v.ok && v.tiles % 3 == 0;
@@ -280,8 +289,36 @@ bool IsSuitWholeDirectly(SuitCounts& c, int tiles) {
   return tiles % 3 == 2 && SuitSplitsWithPair(c);
 }
 
-GroupView SuitGroupView(const KindCounts& counts, int suit, bool withOneMore) {
+// GroupView::wholeWithOneMore of a suit of `tiles` tiles; `key` is its key when `inTable` (no
+// count above four). Remembered in the table for the suits it covers.
+uint16_t SuitWholeWithOneMore(const KindCounts& counts, int suit, int key, int tiles, bool inTable) {
+  // With one more tile the count mod 3 decides what the suit must split into; a count of 1
+  // mod 3 is never whole.
+  const int grown = tiles + 1;
+  if (grown % 3 == 1) return 0;
   std::vector<uint16_t>& table = SuitTable();
+  const bool remembered = inTable && tiles <= kMaxTableTiles;
+  if (remembered && (table[key] & kOneMoreKnown)) return static_cast<uint16_t>(table[key] >> kOneMoreShift);
+  const uint16_t need = grown % 3 == 0 ? kSplitsIntoSets : kSplitsWithPair;
+  SuitCounts c = SuitOfCounts(counts, suit);
+  uint16_t mask = 0;
+  for (int f = 0; f < 9; ++f) {
+    bool whole;
+    if (inTable && grown <= kMaxTableTiles && c[f] < 4) {
+      whole = table[key + kBase5[f]] & need;
+    } else {
+      ++c[f];
+      whole = IsSuitWholeDirectly(c, grown);
+      --c[f];
+    }
+    if (whole) mask |= static_cast<uint16_t>(1u << f);
+  }
+  if (remembered) table[key] |= kOneMoreKnown | static_cast<uint16_t>(mask << kOneMoreShift);
+  return mask;
+}
+
+GroupView SuitGroupView(const KindCounts& counts, int suit, bool withOneMore) {
+  const std::vector<uint16_t>& table = SuitTable();
   const uint8_t* faces = counts.data() + 9 * suit;
   GroupView v;
   // The key in base 5, highest face first (Horner's rule); it names the suit only while no
@@ -306,29 +343,7 @@ GroupView SuitGroupView(const KindCounts& counts, int suit, bool withOneMore) {
     v.runsFirstEmpties = SuitEmptiesGreedily(c, true);
     v.tripletsFirstEmpties = SuitEmptiesGreedily(c, false);
   }
-  // With one more tile the count mod 3 decides what the suit must split into; a count of 1
-  // mod 3 is never whole.
-  const int grown = v.tiles + 1;
-  if (!withOneMore || grown % 3 == 1) return v;
-  const bool remembered = inTable && v.tiles <= kMaxTableTiles;
-  if (remembered && (table[key] & kOneMoreKnown)) {
-    v.wholeWithOneMore = static_cast<uint16_t>(table[key] >> kOneMoreShift);
-    return v;
-  }
-  const uint16_t need = grown % 3 == 0 ? kSplitsIntoSets : kSplitsWithPair;
-  SuitCounts c = SuitOfCounts(counts, suit);
-  for (int f = 0; f < 9; ++f) {
-    bool whole;
-    if (inTable && grown <= kMaxTableTiles && c[f] < 4) {
-      whole = table[key + kBase5[f]] & need;
-    } else {
-      ++c[f];
-      whole = IsSuitWholeDirectly(c, grown);
-      --c[f];
-    }
-    if (whole) v.wholeWithOneMore |= 1u << f;
-  }
-  if (remembered) table[key] |= kOneMoreKnown | static_cast<uint16_t>(v.wholeWithOneMore << kOneMoreShift);
+  if (withOneMore) v.wholeWithOneMore = SuitWholeWithOneMore(counts, suit, key, v.tiles, inTable);
   return v;
 }
 
@@ -391,6 +406,27 @@ uint64_t StandardWaits(const KindCounts& counts) {
     if (!views[g].ok && ++notWhole > 1) return 0;
   }
   return WaitsOfGroups(views, [&counts](int g) { return ViewOfGroup(counts, g, true).wholeWithOneMore; });
+}
+
+uint64_t StandardWaits(const CountedKinds& hand) {
+  if (hand.overFour) return StandardWaits(hand.counts);
+  // As StandardWaits of the counts, the suits looked up by the keys counted with them.
+  const std::vector<uint16_t>& table = SuitTable();
+  GroupViews views;
+  views[3] = HonourGroupView(hand.counts, false);
+  int notWhole = !views[3].ok;
+  for (int s = 0; s < kNumberSuitCount; ++s) {
+    GroupView& v = views[s];
+    v.tiles = hand.groupTiles[s];
+    if (v.tiles > kMaxTableTiles) return StandardWaits(hand.counts);
+    const uint16_t bits = table[hand.suitKeys[s]];
+    v.ok = IsWholeCount(v.tiles, bits & kSplitsIntoSets, bits & kSplitsWithPair);
+    if (!v.ok && ++notWhole > 1) return 0;
+  }
+  return WaitsOfGroups(views, [&](int g) {
+    return g == 3 ? HonourGroupView(hand.counts, true).wholeWithOneMore
+                  : SuitWholeWithOneMore(hand.counts, g, hand.suitKeys[g], views[g].tiles, true);
+  });
 }
 
 std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const KindCounts& counts) {

@@ -48,6 +48,45 @@ uint64_t StandardWaits(const KindCounts& counts);
 // For each kind the counts hold (kTileKindOrder index), StandardWaits of the counts with one
 // tile of that kind taken out; 0 for kinds not held. The waits after each possible discard.
 std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const KindCounts& counts);
+// A hand's kinds counted once for the wait questions: the counts, and each number suit's counts
+// in base 5 (face 1 the lowest digit) as the suits' table reads them.
+struct CountedKinds {
+  KindCounts counts{};
+  std::array<int32_t, 3> suitKeys{};
+  std::array<int32_t, 4> groupTiles{};  // the three number suits, then the honours
+  int32_t kinds = 0;                    // kinds held
+  bool overFour = false;                // a kind counted five times or more: no key names its suit
+  // Empty slots and non-tiles are skipped.
+  void Add(TileCode tile) {
+    const int i = KindOrderIndex(tile);
+    if (i < 0) return;
+    const uint8_t n = ++counts[static_cast<size_t>(i)];
+    kinds += n == 1;
+    overFour |= n > 4;
+    const int group = kGroupOfKindIndex[static_cast<size_t>(i)];
+    ++groupTiles[static_cast<size_t>(group)];
+    if (group < 3) suitKeys[static_cast<size_t>(group)] += kSuitKeyStep[static_cast<size_t>(i)];
+  }
+
+ private:
+  static constexpr std::array<uint8_t, kTileKindCount> kGroupOfKindIndex = [] {
+    std::array<uint8_t, kTileKindCount> g{};
+    for (int i = 0; i < kTileKindCount; ++i)
+      g[static_cast<size_t>(i)] = static_cast<uint8_t>(i < 27 ? i / 9 : 3);
+    return g;
+  }();
+  static constexpr std::array<int32_t, kTileKindCount> kSuitKeyStep = [] {
+    std::array<int32_t, kTileKindCount> step{};
+    for (int i = 0; i < 27; ++i) {
+      step[static_cast<size_t>(i)] = 1;
+      for (int f = 0; f < i % 9; ++f) step[static_cast<size_t>(i)] *= 5;
+    }
+    return step;
+  }();
+};
+// StandardWaits of the counts, faster.
+uint64_t StandardWaits(const CountedKinds& hand);
+
 // The kinds that make the counts seven distinct pairs, or thirteen orphans.
 uint64_t SevenPairsWaits(const KindCounts& counts);
 uint64_t ThirteenOrphansWaits(const KindCounts& counts);

@@ -21,17 +21,12 @@ struct Remembered {
 std::array<Remembered, 4> remembered;
 
 uint64_t WorkOutWaits(const Kinds& kinds, bool concealed) {
-  KindCounts counts{};
-  int distinct = 0;
-  for (const TileKind k : kinds) {
-    const int i = KindOrderIndex(k);
-    if (k == 0 || i < 0) continue;
-    distinct += counts[static_cast<size_t>(i)]++ == 0;
-  }
-  uint64_t waits = StandardWaits(counts);
+  CountedKinds hand;
+  for (const TileKind k : kinds) hand.Add(k);
+  uint64_t waits = StandardWaits(hand);
   // Six pairs and a single are seven kinds; thirteen orphans less one are twelve or thirteen.
-  if (concealed && distinct == 7) waits |= SevenPairsWaits(counts);
-  if (concealed && distinct >= 12) waits |= ThirteenOrphansWaits(counts);
+  if (concealed && hand.kinds == 7) waits |= SevenPairsWaits(hand.counts);
+  if (concealed && hand.kinds >= 12) waits |= ThirteenOrphansWaits(hand.counts);
   return waits;
 }
 
