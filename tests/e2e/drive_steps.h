@@ -33,11 +33,20 @@ inline constexpr bool kSanitized = false;
 inline constexpr bool kSanitized = false;
 #endif
 
+// One entry of a character's seen list.
+struct SeenPicture {
+  int32_t number = 0;
+  std::string fileName;
+  int32_t size = 0;
+  bool operator==(const SeenPicture&) const = default;
+};
+
 // What the save file holds, read back by its bytes.
 struct SaveContent {
   std::string containerName;
   std::array<uint32_t, kOptionWordCount> words{};
-  std::vector<std::string> keys;  // in the blob's directory order
+  std::vector<std::string> keys;               // in the blob's directory order
+  std::vector<std::vector<SeenPicture>> seen;  // each key's list
 };
 
 // The save file in `folder` read back by its bytes; nothing when it does not read.
@@ -66,8 +75,12 @@ class DriveTest : public ::testing::Test {
   // of the seating hurried by a click.
   void PickFourAndSeat();
 
-  // A match that reached the reward screen ends by its exit button.
-  void LeaveTheReward();
+  // Matches from the title's Play until one ends on the reward screen: at most three.
+  void PlayUntilRewarded();
+
+  // On the reward screen: the first icon pointed at, its list opened, its first picture
+  // unlocked and watched to its end, then the title again.
+  void UnlockOnTheReward();
 
   static constexpr int kWholeMatch = 1000;
   // Plays the match the select has seated: `quitAfterHands` hands, then Quit on the bar and
@@ -77,11 +90,32 @@ class DriveTest : public ::testing::Test {
   // The gallery opened from the title, pointed at, then left by a right click.
   void VisitTheGallery();
 
+  // The gallery opened from the title with the rewarded character pointed at.
+  void OpenTheGalleryAtTheRewarded();
+  // The rewarded character's list: its first picture's caption is drawn in the seen colour.
+  void ExpectTheUnlockedCaptionSeen();
+  // The unlocked picture played again from the list, back in the column, then a right click out.
+  void ReplayInTheGallery();
+  // A right click in the column, then the title's buttons.
+  void LeaveTheGallery();
+
+  // The title's options: opened, a choice clicked on a page, closed by a button (3 OK, 4 Cancel).
+  void OpenOptions();
+  void ChooseOption(int tab, uint32_t mask, int choice);
+  void CloseOptions(int button);
+  // The choice the marker of a page's row shows for the working words.
+  static int ShownChoice(int tab, uint32_t mask);
+
   // Exit on the title, then the exit fade to the program's end.
   void ExitFromTitle();
 
   testing::TempFolder game_;
   std::unique_ptr<Drive> drive_;
+  // What the reward unlocked: the character and the entry its seen list gains.
+  int32_t rewarded_ = -1;
+  std::string rewardedKey_;
+  SeenPicture unlocked_;
+  int matches_ = 0;
 };
 
 }  // namespace zeq::e2e

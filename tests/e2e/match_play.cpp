@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "app/app_state.h"
 #include "engine/graphics_device.h"
@@ -9,6 +10,8 @@
 #include "engine/model_cache.h"
 #include "engine/model_names.h"
 #include "engine/x_model.h"
+#include "mahjong/cpu_player.h"
+#include "mahjong/hand_helpers.h"
 #include "mahjong/round_state.h"
 #include "mahjong/tile.h"
 #include "platform/draw_device.h"
@@ -54,6 +57,32 @@ Point OfferedButton(MenuCommand command) {
   return {};
 }
 
+// The hand slot a computer in the human's seat would throw from: its aim chosen at the first
+// discard of the hand and kept, the tile its aim values least. The choice is made on a copy, so
+// the table's own record is only read; the slot returned is the human's slot of that tile.
+class DiscardChoice {
+ public:
+  int Slot(const Player& human) {
+    auto copy = std::make_unique<Player>(human);
+    if (CountDiscards(human) == 0 || aim_ == nullptr) {
+      ChooseCpuAim(*copy);
+      aim_ = std::make_unique<Player>(*copy);
+    }
+    copy->cpuAim = aim_->cpuAim;
+    copy->aimSuit = aim_->aimSuit;
+    copy->threeColourTargets = aim_->threeColourTargets;
+    const int sorted = ScoreDiscardsForAim(*copy);
+    const TileCode tile = copy->hand[static_cast<size_t>(sorted)];
+    for (int i = kHandSlots; i >= 1; --i) {
+      if (human.hand[static_cast<size_t>(i - 1)] == tile) return i;
+    }
+    return 0;
+  }
+
+ private:
+  std::unique_ptr<Player> aim_;
+};
+
 }  // namespace
 
 Point HandSlotPoint(int slot) {
@@ -80,6 +109,7 @@ MatchPlay PlayMatch(Drive& drive, int quitAfterHands, int limit) {
   Table& table = *GetTable();
   const int64_t total = test::PointTotal(GetRoundState());
   TableState previous = table.state;
+  DiscardChoice choice;
   for (int step = 0; step < limit && drive.Running() && drive.Screen() == ScreenId::Match; ++step) {
     const TableState s = table.state;
     if (s != previous &&
@@ -140,10 +170,10 @@ MatchPlay PlayMatch(Drive& drive, int quitAfterHands, int limit) {
         break;
       case TableState::kHumanDiscard:
       case TableState::kRiichiDiscard: {
-        // The drawn tile is the last occupied slot; a riichi discard takes the first slot the
-        // declaration allows.
+        // The tile a computer would throw; a riichi discard takes the last slot the declaration
+        // allows.
         const Player& h = table.Human();
-        int slot = 0;
+        int slot = s == TableState::kHumanDiscard && h.riichi == 0 ? choice.Slot(h) : 0;
         for (int i = kHandSlots; i >= 1 && slot == 0; --i) {
           if (!InTileSuit(h.hand[i - 1])) continue;
           if (s == TableState::kRiichiDiscard &&
