@@ -264,7 +264,7 @@ void DriveTest::UnlockOnTheReward() {
   ASSERT_EQ(reward.pointedIcon, 1);
   rewarded_ = reward.SelectedCharacter();
   EXPECT_EQ(rewarded_, reward.ids[0]);
-  d.SaveScreen("10-reward");
+  d.SaveScreen("11-reward");
   // The click shows the balloons; the next one opens the list.
   d.Click(icon.x, icon.y);
   ASSERT_EQ(reward.state, 3) << "the click on the icon showed no balloons";
@@ -275,7 +275,7 @@ void DriveTest::UnlockOnTheReward() {
   d.Step();
   EXPECT_EQ(reward.pointedRow, 1);
   ASSERT_EQ(reward.pictureStates[0], kPictureUnlockable) << "the first picture cannot be unlocked";
-  d.SaveScreen("11-reward-list");
+  d.SaveScreen("12-reward-list");
   // The entry the seen list gains: the file's number, name and size as the folder holds it.
   for (const auto& [key, character] : GetCharacterRegistry()->characters()) {
     if (character->id == rewarded_) rewardedKey_ = key;
@@ -288,7 +288,7 @@ void DriveTest::UnlockOnTheReward() {
   d.Click(row.x, row.y);
   ASSERT_EQ(reward.state, 5) << "the unlockable picture did not start";
   ASSERT_NO_FATAL_FAILURE(WatchThePicture(
-      d, rewarded_, [&] { return reward.state == 7; }, "12-picture"));
+      d, rewarded_, [&] { return reward.state == 7; }, "13-picture"));
   d.Click(400, 300);
   // The match ends with the screen; the title starts again.
   ASSERT_TRUE(d.StepUntil([&] { return d.Screen() == ScreenId::Title; }, 400, true))
@@ -314,7 +314,7 @@ void DriveTest::VisitTheGallery() {
   d.MoveTo(first.x, first.y);
   d.Step();
   EXPECT_EQ(gallery.pointedSlot, 1);
-  d.SaveScreen("12-gallery");
+  d.SaveScreen("14-gallery");
   ASSERT_NO_FATAL_FAILURE(LeaveTheGallery());
 }
 
@@ -357,7 +357,7 @@ void DriveTest::ExpectTheUnlockedCaptionSeen() {
 void DriveTest::ReplayInTheGallery() {
   Drive& d = *drive_;
   GalleryScreen& gallery = *GetGalleryScreen();
-  d.SaveScreen("13-gallery");
+  d.SaveScreen("14-gallery");
   const Point slot = FindPoint(ColumnSlotAt, rewarded_ - gallery.columnScroll);
   // The list made active and left by a right click, then made active again.
   d.Click(slot.x, slot.y);
@@ -372,7 +372,7 @@ void DriveTest::ReplayInTheGallery() {
   d.Click(row.x, row.y);
   ASSERT_EQ(gallery.state, 4) << "the seen picture did not start";
   ASSERT_NO_FATAL_FAILURE(WatchThePicture(
-      d, rewarded_, [&] { return gallery.state == 6; }, "14-gallery-picture"));
+      d, rewarded_, [&] { return gallery.state == 6; }, "15-gallery-picture"));
   d.Click(400, 300);
   ASSERT_TRUE(d.StepUntil([&] { return gallery.state == 2; }, 400, true))
       << "the replay never went back to the column";
