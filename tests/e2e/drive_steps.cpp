@@ -242,9 +242,10 @@ void DriveTest::PlayUntilRewarded() {
     const Table& table = *GetTable();
     for (int r = 1; r < 4; ++r) {
       const Player& opponent = table.players[static_cast<size_t>(r)];
-      if (opponent.placing > table.Human().placing)
+      if (opponent.placing > table.Human().placing) {
         EXPECT_LE(GetCharacterRegistry()->GetPictureCount(opponent.characterId), 0)
             << "placed " << table.Human().placing << " above a character with pictures, and no reward";
+      }
     }
     // The match hands the title back at its first state.
     ASSERT_NO_FATAL_FAILURE(ReachTitleButtons());
