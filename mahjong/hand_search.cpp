@@ -1,6 +1,7 @@
 #include "mahjong/hand_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -180,15 +181,22 @@ bool IsWholeCount(int tiles, bool splits, bool splitsWithPair) {
   return tiles % 3 == 0 ? splits : tiles % 3 == 2 && splitsWithPair;
 }
 
-// Honours make triplets and one pair only: the group is whole when no count is 1 mod 3 and the
-// counts of 2 mod 3 are the one pair its size asks for.
-// Each count mod 3, by lookup.
-constexpr std::array<uint8_t, 256> kResidueOf = [] {
+// Whether a count is 1 mod 3 and whether it is 2 mod 3, by lookup; the kinds among seven
+// that a mask holds.
+template <int kResidue>
+constexpr std::array<uint8_t, 256> kIsResidue = [] {
   std::array<uint8_t, 256> t{};
-  for (size_t n = 0; n < t.size(); ++n) t[n] = static_cast<uint8_t>(n % 3);
+  for (size_t n = 0; n < t.size(); ++n) t[n] = n % 3 == kResidue;
+  return t;
+}();
+constexpr std::array<uint8_t, 128> kBitsOf = [] {
+  std::array<uint8_t, 128> t{};
+  for (size_t m = 0; m < t.size(); ++m) t[m] = static_cast<uint8_t>(std::popcount(m));
   return t;
 }();
 
+// Honours make triplets and one pair only: the group is whole when no count is 1 mod 3 and the
+// counts of 2 mod 3 are the one pair its size asks for.
 bool AreHonoursWhole(int tiles, int ones, int pairs) {
   return ones == 0 && pairs == (tiles % 3 == 2 ? 1 : 0);
 }
@@ -197,16 +205,13 @@ GroupView HonourGroupView(const KindCounts& counts, bool withOneMore) {
   // The kinds (bit i for the i-th honour) held 1 and 2 mod 3 times.
   unsigned ones = 0, twos = 0;
   GroupView v;
-  int oneKinds = 0, twoKinds = 0;
   for (int i = 0; i < kTileKindCount - kFirstHonourIndex; ++i) {
-    const int n = counts[kFirstHonourIndex + i];
-    const uint8_t r = kResidueOf[n];
+    const uint8_t n = counts[kFirstHonourIndex + i];
     v.tiles += n;
-    ones |= unsigned{r == 1} << i;
-    twos |= unsigned{r == 2} << i;
-    oneKinds += r == 1;
-    twoKinds += r == 2;
+    ones |= unsigned{kIsResidue<1>[n]} << i;
+    twos |= unsigned{kIsResidue<2>[n]} << i;
   }
+  const int oneKinds = kBitsOf[ones], twoKinds = kBitsOf[twos];
   v.ok = AreHonoursWhole(v.tiles, oneKinds, twoKinds);
   // Either extraction empties them when they split into sets.
   v.runsFirstEmpties = v.tripletsFirstEmpties = v.ok && v.tiles % 3 == 0;
@@ -408,25 +413,73 @@ uint64_t StandardWaits(const KindCounts& counts) {
   return WaitsOfGroups(views, [&counts](int g) { return ViewOfGroup(counts, g, true).wholeWithOneMore; });
 }
 
+// Whether the suits of a counted hand are all in the suits' table, so that their keys name them.
+bool KeysNameSuits(const CountedKinds& hand) {
+  return !hand.overFour && hand.groupTiles[0] <= kMaxTableTiles && hand.groupTiles[1] <= kMaxTableTiles &&
+         hand.groupTiles[2] <= kMaxTableTiles;
+}
+
+// The view of a suit in the table by its key (the greedy extractions left out: the waits never
+// ask them).
+GroupView SuitViewOfKey(int key, int tiles) {
+  const uint16_t bits = SuitTable()[static_cast<size_t>(key)];
+  GroupView v;
+  v.tiles = tiles;
+  v.ok = IsWholeCount(tiles, bits & kSplitsIntoSets, bits & kSplitsWithPair);
+  return v;
+}
+
+// GroupView::wholeWithOneMore of group g of a counted hand.
+uint16_t GroupWholeWithOneMore(const KindCounts& counts, int g, int key, int tiles) {
+  return g == 3 ? HonourGroupView(counts, true).wholeWithOneMore
+                : SuitWholeWithOneMore(counts, g, key, tiles, true);
+}
+
 uint64_t StandardWaits(const CountedKinds& hand) {
-  if (hand.overFour) return StandardWaits(hand.counts);
+  if (!KeysNameSuits(hand)) return StandardWaits(hand.counts);
   // As StandardWaits of the counts, the suits looked up by the keys counted with them.
-  const std::vector<uint16_t>& table = SuitTable();
   GroupViews views;
   views[3] = HonourGroupView(hand.counts, false);
   int notWhole = !views[3].ok;
   for (int s = 0; s < kNumberSuitCount; ++s) {
-    GroupView& v = views[s];
-    v.tiles = hand.groupTiles[s];
-    if (v.tiles > kMaxTableTiles) return StandardWaits(hand.counts);
-    const uint16_t bits = table[hand.suitKeys[s]];
-    v.ok = IsWholeCount(v.tiles, bits & kSplitsIntoSets, bits & kSplitsWithPair);
-    if (!v.ok && ++notWhole > 1) return 0;
+    views[s] = SuitViewOfKey(hand.suitKeys[s], hand.groupTiles[s]);
+    if (!views[s].ok && ++notWhole > 1) return 0;
   }
   return WaitsOfGroups(views, [&](int g) {
-    return g == 3 ? HonourGroupView(hand.counts, true).wholeWithOneMore
-                  : SuitWholeWithOneMore(hand.counts, g, hand.suitKeys[g], views[g].tiles, true);
+    return GroupWholeWithOneMore(hand.counts, g, g < 3 ? hand.suitKeys[g] : 0, views[g].tiles);
   });
+}
+
+std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const CountedKinds& hand) {
+  if (!KeysNameSuits(hand)) return StandardWaitsAfterEachDiscard(hand.counts);
+  // As for the counts: a discard changes its own group only, and its suit's key by its step.
+  GroupViews views;
+  for (int s = 0; s < kNumberSuitCount; ++s) views[s] = SuitViewOfKey(hand.suitKeys[s], hand.groupTiles[s]);
+  views[3] = HonourGroupView(hand.counts, false);
+  int notWhole = 0;
+  for (const GroupView& v : views) notWhole += !v.ok;
+  std::array<int, 4> sharedMasks;
+  sharedMasks.fill(-1);
+  std::array<uint64_t, kTileKindCount> waits{};
+  KindCounts rest = hand.counts;
+  for (int d = 0; d < kTileKindCount; ++d) {
+    if (!hand.counts[d]) continue;
+    const int g = GroupOf(d);
+    // Two other groups that are not whole leave no wait whatever the discard.
+    if (notWhole - !views[g].ok > 1) continue;
+    --rest[d];
+    GroupViews after = views;
+    const int key = g < 3 ? hand.suitKeys[g] - kSuitKeyStep[d] : 0;
+    after[g] = g < 3 ? SuitViewOfKey(key, hand.groupTiles[g] - 1) : HonourGroupView(rest, false);
+    waits[d] = WaitsOfGroups(after, [&](int h) -> uint16_t {
+      if (h == g) return GroupWholeWithOneMore(rest, g, key, after[g].tiles);
+      if (sharedMasks[h] < 0)
+        sharedMasks[h] = GroupWholeWithOneMore(hand.counts, h, h < 3 ? hand.suitKeys[h] : 0, views[h].tiles);
+      return static_cast<uint16_t>(sharedMasks[h]);
+    });
+    ++rest[d];
+  }
+  return waits;
 }
 
 std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const KindCounts& counts) {

@@ -48,8 +48,25 @@ uint64_t StandardWaits(const KindCounts& counts);
 // For each kind the counts hold (kTileKindOrder index), StandardWaits of the counts with one
 // tile of that kind taken out; 0 for kinds not held. The waits after each possible discard.
 std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const KindCounts& counts);
-// A hand's kinds counted once for the wait questions: the counts, and each number suit's counts
-// in base 5 (face 1 the lowest digit) as the suits' table reads them.
+// Each kind's number suit (3 for the honours), and the step its one tile adds to its suit's key
+// in base 5 (face 1 the lowest digit; 0 for the honours); by kTileKindOrder index.
+inline constexpr std::array<uint8_t, kTileKindCount> kGroupOfKindIndex = [] {
+  std::array<uint8_t, kTileKindCount> g{};
+  for (int i = 0; i < kTileKindCount; ++i)
+    g[static_cast<size_t>(i)] = static_cast<uint8_t>(i < 27 ? i / 9 : 3);
+  return g;
+}();
+inline constexpr std::array<int32_t, kTileKindCount> kSuitKeyStep = [] {
+  std::array<int32_t, kTileKindCount> step{};
+  for (int i = 0; i < 27; ++i) {
+    step[static_cast<size_t>(i)] = 1;
+    for (int f = 0; f < i % 9; ++f) step[static_cast<size_t>(i)] *= 5;
+  }
+  return step;
+}();
+
+// A hand's kinds counted once for the wait questions: the counts, and each number suit's key
+// as the suits' table reads it.
 struct CountedKinds {
   KindCounts counts{};
   std::array<int32_t, 3> suitKeys{};
@@ -67,25 +84,10 @@ struct CountedKinds {
     ++groupTiles[static_cast<size_t>(group)];
     if (group < 3) suitKeys[static_cast<size_t>(group)] += kSuitKeyStep[static_cast<size_t>(i)];
   }
-
- private:
-  static constexpr std::array<uint8_t, kTileKindCount> kGroupOfKindIndex = [] {
-    std::array<uint8_t, kTileKindCount> g{};
-    for (int i = 0; i < kTileKindCount; ++i)
-      g[static_cast<size_t>(i)] = static_cast<uint8_t>(i < 27 ? i / 9 : 3);
-    return g;
-  }();
-  static constexpr std::array<int32_t, kTileKindCount> kSuitKeyStep = [] {
-    std::array<int32_t, kTileKindCount> step{};
-    for (int i = 0; i < 27; ++i) {
-      step[static_cast<size_t>(i)] = 1;
-      for (int f = 0; f < i % 9; ++f) step[static_cast<size_t>(i)] *= 5;
-    }
-    return step;
-  }();
 };
-// StandardWaits of the counts, faster.
+// StandardWaits and StandardWaitsAfterEachDiscard of the counts, faster.
 uint64_t StandardWaits(const CountedKinds& hand);
+std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const CountedKinds& hand);
 
 // The kinds that make the counts seven distinct pairs, or thirteen orphans.
 uint64_t SevenPairsWaits(const KindCounts& counts);

@@ -122,11 +122,13 @@ int CanDeclareRiichi(Player& p) {
   p.riichiWaits.fill(0);
   p.riichiDiscards.fill(0);
   CandidateList list{p};
-  const KindCounts hand = CountKinds(p.hand.data(), kHandSlots);
+  CountedKinds counted;
+  for (const TileCode t : p.hand) counted.Add(t);
+  const KindCounts& hand = counted.counts;
   const bool concealed = IsConcealed(p);
   // A candidate can only be complete when the kind drawn is a wait of the hand without the
   // discard.
-  const std::array<uint64_t, kTileKindCount> waitsAfterDiscard = StandardWaitsAfterEachDiscard(hand);
+  const std::array<uint64_t, kTileKindCount> waitsAfterDiscard = StandardWaitsAfterEachDiscard(counted);
   std::array<uint64_t, kTileKindCount> sevenPairsWaits{}, orphansWaits{};
   uint64_t anySpecial = 0;
   // Seven pairs after a discard need six kinds held twice or more, thirteen orphans all tiles

@@ -1,6 +1,9 @@
 // Whether a player can win on the current discard or on the tile just drawn: the win
 // evaluation accepts the hand and the yaku-on-every-wait rule is met.
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -24,22 +27,36 @@ bool CannotComplete(Player& p, TileCode tile, int without) {
   return IsSpecialWinningShape(p) == 0;
 }
 
+// The melds reduced to kinds, remembered per seat by the melds they were made from: a seat's
+// melds change a few times a hand at most, and most seats have none (which reduce to none).
+struct RememberedMeldKinds {
+  std::array<Meld, kMaxMelds> melds{}, kinds{};
+};
+std::array<RememberedMeldKinds, 4> rememberedMeldKinds;
+
+static_assert(std::has_unique_object_representations_v<Meld>);
+void PutMeldKinds(Player& p) {
+  RememberedMeldKinds& r = rememberedMeldKinds[static_cast<size_t>(p.seatIndex) & 3];
+  using Words = std::array<uint32_t, sizeof p.melds / sizeof(uint32_t)>;
+  const Words now = std::bit_cast<Words>(p.melds), then = std::bit_cast<Words>(r.melds);
+  uint32_t differs = 0;
+  for (size_t i = 0; i < now.size(); ++i) differs |= now[i] ^ then[i];
+  if (differs == 0) {
+    p.meldKinds = r.kinds;
+    return;
+  }
+  PrepareMeldKinds(p);
+  r = {p.melds, p.meldKinds};
+}
+
 // What the evaluation leaves in a Player whose hand no interpretation completes: the records
 // cleared and the melds reduced to kinds. The three records lie one after the other: one wide
-// clear for all of them. Most hands have no melds: their kinds are no melds either.
+// clear for all of them.
 static_assert(offsetof(Player, liveYaku) == offsetof(Player, yakumanTable) + sizeof(YakumanTable) &&
               offsetof(Player, bestYaku) == offsetof(Player, liveYaku) + sizeof(YakuRecord));
-static_assert(std::has_unique_object_representations_v<Meld> && MeldKind::kNone == MeldKind{});
 void LeaveNoWin(Player& p) {
   std::memset(p.yakumanTable.data(), 0, sizeof(YakumanTable) + 2 * sizeof(YakuRecord));
-  uint32_t meldWords = 0;
-  for (const Meld& m : p.melds)
-    meldWords |= static_cast<uint32_t>(m.kind) | m.tiles[0] | m.tiles[1] | m.tiles[2] | m.tiles[3];
-  if (meldWords == 0) {
-    p.meldKinds = {};
-  } else {
-    PrepareMeldKinds(p);
-  }
+  PutMeldKinds(p);
 }
 
 }  // namespace
