@@ -1,34 +1,71 @@
 // Starts a player may meet after a bad day: a damaged game folder and one without characters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/app_state.h"
 #include "app/character_select.h"
 #include "app/save_file.h"
 #include "app/title_menu.h"
+#include "engine/model_names.h"
 #include "platform/files.h"
+#include "table/character_registry.h"
 #include "tests/e2e/drive_steps.h"
+#include "tests/e2e/match_play.h"
 #include "tests/support/headless_device.h"
 
 namespace zeq::e2e {
 namespace {
 
 // A player's folder gone bad: the base archive cut to half, one character file damaged and a
-// save file that does not read. The program still reaches the title and ends cleanly, and the
-// damaged save is kept aside.
-TEST_F(DriveTest, ADamagedFolderStillReachesTheTitleAndExits) {
+// save file that does not read. The half archive loses whatever is stored in its second half:
+// pictures, sounds, the cursor, several scenes and the models of the tiles, the dice, the sticks
+// and the dealer marker. Every lost picture, sound and model but the tile's is skipped: the
+// program reaches the title, lists the damaged character, plays a hand with it in the human's
+// seat, quits the match from the bar and ends cleanly, keeping the damaged save aside. Without
+// the tile model no tile can be shown or picked, so that start is played with the model put
+// back beside the program; the next start, without it, still runs to the human's turn and is
+// left by the bar.
+TEST_F(DriveTest, ADamagedFolderStillPlaysAHandAndExits) {
   const std::vector<std::string> folders = CharacterFolders(game_.Path());
   ASSERT_FALSE(folders.empty());
   CutToHalf(game_ / "zeq1000.pr6");
   for (const platform::FolderEntry& entry : platform::ListFolder(game_ / folders[0]))
     if (entry.name.ends_with(".ce8")) Scramble(game_ / folders[0] / entry.name);
   testing::WriteTestFile(game_ / kSaveFileName, testing::TestBytes("not a save file at all"));
+  ASSERT_TRUE(WriteBaseEntryLoose(game_.Path(), kTileModel));
   if (!StartDrive()) ZEQ_END_WITHOUT_DEVICE("no window for the drive");
+  ASSERT_NO_FATAL_FAILURE(ReachTitleButtons());
+
+  // Every folder is still a character, the damaged one first in the roster.
+  const CharacterRegistry& registry = *GetCharacterRegistry();
+  EXPECT_EQ(registry.Count(), static_cast<int>(folders.size()));
+  EXPECT_TRUE(std::ranges::any_of(registry.characters(), [&](const auto& entry) {
+    return entry.first.starts_with(folders[0] + ":") && entry.second->id == 0;
+  })) << "the damaged character is not listed first";
+
+  ASSERT_NO_FATAL_FAILURE(ChooseOnTitle(kTitlePlay));
+  ASSERT_NO_FATAL_FAILURE(PickFourAndSeat());
+  ASSERT_NO_FATAL_FAILURE(PlayTheMatch(1));
   ASSERT_NO_FATAL_FAILURE(ReachTitleButtons());
   ASSERT_NO_FATAL_FAILURE(ExitFromTitle());
   EXPECT_TRUE(std::filesystem::exists(game_ / kDamagedSaveFileName));
   EXPECT_TRUE(ReadSave(game_.Path()).has_value()) << "the exit did not write a save file that reads";
+
+  // The half archive alone: the match runs to the human's turn, where the bar's Quit and Yes
+  // leave it.
+  drive_.reset();
+  std::filesystem::remove(game_ / kTileModel);
+  ASSERT_TRUE(StartDrive());
+  ASSERT_NO_FATAL_FAILURE(ReachTitleButtons());
+  ASSERT_NO_FATAL_FAILURE(ChooseOnTitle(kTitlePlay));
+  ASSERT_NO_FATAL_FAILURE(PickFourAndSeat());
+  const MatchPlay quit = PlayMatch(*drive_, 0, 20000);
+  EXPECT_EQ(quit.failure, "");
+  EXPECT_TRUE(quit.sawBar);
+  ASSERT_NO_FATAL_FAILURE(ReachTitleButtons());
+  ASSERT_NO_FATAL_FAILURE(ExitFromTitle());
 }
 
 // No character folder at all: the title still comes, the select is left with a right click, and

@@ -11,17 +11,30 @@
 
 namespace zeq::e2e {
 
-bool WriteDemoGameFolder(const std::filesystem::path& folder) {
-  // The set is built once per test program: composing its music and pictures is the slow part.
+namespace {
+
+// The set is built once per test program: composing its music and pictures is the slow part.
+const tools::DemoDataSet& DemoData() {
   static const tools::DemoDataSet data = [] {
     tools::DemoDataSet made;
     for (const auto& [name, build] : tools::RegisteredDemoContent()) build(made);
     return made;
   }();
+  return data;
+}
+
+}  // namespace
+
+bool WriteDemoGameFolder(const std::filesystem::path& folder) {
   std::string error;
-  const bool written = tools::WriteGameFolder(folder, data, &error);
+  const bool written = tools::WriteGameFolder(folder, DemoData(), &error);
   EXPECT_TRUE(written) << error;
   return written;
+}
+
+bool WriteBaseEntryLoose(const std::filesystem::path& folder, const std::string& name) {
+  const auto entry = DemoData().baseArchive.find(name);
+  return entry != DemoData().baseArchive.end() && platform::ReplaceFile(folder / name, entry->second);
 }
 
 std::vector<std::string> CharacterFolders(const std::filesystem::path& folder) {

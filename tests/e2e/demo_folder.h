@@ -10,6 +10,9 @@ namespace zeq::e2e {
 
 // Writes every piece of demo content into `folder`; false when it could not be written.
 bool WriteDemoGameFolder(const std::filesystem::path& folder);
+// Writes the demo set's base-archive entry `name` (CP932 bytes) into `folder` as a loose file,
+// which the program takes before any archive entry; false when the set has no such entry.
+bool WriteBaseEntryLoose(const std::filesystem::path& folder, const std::string& name);
 
 // The character folders of a game folder, in byte order of their names.
 std::vector<std::string> CharacterFolders(const std::filesystem::path& folder);
