@@ -1,7 +1,7 @@
-// Start-up to the title on the demo set: each iteration runs the program in a child process
-// (offscreen video, dummy audio) until the screen machine reaches the title. Counters: ms to the
-// first loading frame and to the title, the opening scene's playing time, what start-up costs
-// beyond that scene (goal: under 1000 ms), and the child's peak RSS in MB (goal: 200 at most).
+// Start-up to the title on the whole demo set (every piece, as zeq-data writes it): each iteration runs the
+// program in a child process (offscreen video, dummy audio) until the screen machine reaches the title.
+// Counters: ms to the first loading frame and to the title, the opening scene's playing time, what start-up
+// costs beyond that scene (goal: under 1000 ms), and the child's peak RSS in MB (goal: 200 at most).
 //
 // The child is this benchmark program itself, started again on this benchmark alone with
 // ZEQ_STARTUP_BENCH_CHILD set, so nothing of the parent's video or audio state is shared.
@@ -21,11 +21,7 @@
 #include "engine/graphics_device.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "tools/demo_animations.h"
-#include "tools/demo_characters.h"
-#include "tools/demo_music.h"
-#include "tools/demo_scenes.h"
-#include "tools/demo_sounds.h"
+#include "tools/demo_content.h"
 #include "tools/game_folder_writer.h"
 
 namespace {
@@ -71,11 +67,7 @@ void BM_StartupToTitle(benchmark::State& state) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("zeq-bench-startup-" + std::to_string(::getpid()));
   tools::DemoDataSet data;
-  tools::AddDemoAnimations(data);
-  tools::AddDemoScenes(data);
-  tools::AddDemoCharacters(data);
-  tools::AddDemoMusic(data);
-  tools::AddDemoSoundEffects(data);
+  for (const auto& [name, build] : tools::RegisteredDemoContent()) build(data);
   std::string error;
   if (!tools::WriteGameFolder(folder, data, &error)) {
     state.SkipWithError(error.c_str());
