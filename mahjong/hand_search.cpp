@@ -236,8 +236,8 @@ constexpr uint16_t kOneMoreKnown = 16;
 constexpr int kOneMoreShift = 5;
 constexpr std::array<int, 9> kBase5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625};
 
-std::vector<uint16_t>& SuitTable() {
-  static std::vector<uint16_t> table = [] {
+std::vector<uint16_t> BuildSuitTable() {
+  {
     std::vector<uint16_t> t(kSuitKeys, 0);
     // Sets 0..6 are the runs from faces 1..7, 7..15 the triplets of faces 1..9.
     const auto addSet = [](SuitCounts& c, int set, int delta) {
@@ -273,7 +273,12 @@ std::vector<uint16_t>& SuitTable() {
     };
     walk(walk, 0, 4);
     return t;
-  }();
+  }
+}
+
+// Small, so that the wait questions, which read it many times a hand, inline it.
+std::vector<uint16_t>& SuitTable() {
+  static std::vector<uint16_t> table = BuildSuitTable();
   return table;
 }
 
@@ -415,17 +420,35 @@ uint64_t StandardWaits(const KindCounts& counts) {
 
 // Whether the suits of a counted hand are all in the suits' table, so that their keys name them.
 bool KeysNameSuits(const CountedKinds& hand) {
-  return !hand.overFour && hand.groupTiles[0] <= kMaxTableTiles && hand.groupTiles[1] <= kMaxTableTiles &&
-         hand.groupTiles[2] <= kMaxTableTiles;
+  return hand.GroupTiles(0) <= kMaxTableTiles && hand.GroupTiles(1) <= kMaxTableTiles &&
+         hand.GroupTiles(2) <= kMaxTableTiles && !hand.OverFour();
 }
 
 // The view of a suit in the table by its key (the greedy extractions left out: the waits never
 // ask them).
-GroupView SuitViewOfKey(int key, int tiles) {
-  const uint16_t bits = SuitTable()[static_cast<size_t>(key)];
+GroupView SuitViewOfKey(const std::vector<uint16_t>& table, int key, int tiles) {
+  const uint16_t bits = table[static_cast<size_t>(key)];
   GroupView v;
   v.tiles = tiles;
   v.ok = IsWholeCount(tiles, bits & kSplitsIntoSets, bits & kSplitsWithPair);
+  return v;
+}
+
+// HonourGroupView without GroupView::wholeWithOneMore for counts of at most four, all seven
+// honours at once: the counts as the bytes of one word, each count's residue from its bits.
+GroupView SmallHonourGroupView(const KindCounts& counts) {
+  uint64_t bytes = 0;
+  std::memcpy(&bytes, counts.data() + kFirstHonourIndex, kTileKindCount - kFirstHonourIndex);
+  constexpr uint64_t kLow = 0x0101010101010101;
+  constexpr int kSumShift = 56;
+  const uint64_t b0 = bytes & kLow, b1 = bytes >> 1 & kLow, b2 = bytes >> 2 & kLow;
+  // 1 mod 3: one or four; 2 mod 3: two.
+  const uint64_t ones = (b0 & ~b1) | b2, twos = b1 & ~b0;
+  GroupView v;
+  v.tiles = static_cast<int>(bytes * kLow >> kSumShift);
+  v.ok = AreHonoursWhole(v.tiles, static_cast<int>(ones * kLow >> kSumShift),
+                         static_cast<int>(twos * kLow >> kSumShift));
+  v.runsFirstEmpties = v.tripletsFirstEmpties = v.ok && v.tiles % 3 == 0;
   return v;
 }
 
@@ -438,24 +461,27 @@ uint16_t GroupWholeWithOneMore(const KindCounts& counts, int g, int key, int til
 uint64_t StandardWaits(const CountedKinds& hand) {
   if (!KeysNameSuits(hand)) return StandardWaits(hand.counts);
   // As StandardWaits of the counts, the suits looked up by the keys counted with them.
+  const std::vector<uint16_t>& table = SuitTable();
   GroupViews views;
-  views[3] = HonourGroupView(hand.counts, false);
+  views[3] = SmallHonourGroupView(hand.counts);
   int notWhole = !views[3].ok;
   for (int s = 0; s < kNumberSuitCount; ++s) {
-    views[s] = SuitViewOfKey(hand.suitKeys[s], hand.groupTiles[s]);
+    views[s] = SuitViewOfKey(table, hand.SuitKey(s), hand.GroupTiles(s));
     if (!views[s].ok && ++notWhole > 1) return 0;
   }
   return WaitsOfGroups(views, [&](int g) {
-    return GroupWholeWithOneMore(hand.counts, g, g < 3 ? hand.suitKeys[g] : 0, views[g].tiles);
+    return GroupWholeWithOneMore(hand.counts, g, g < 3 ? hand.SuitKey(g) : 0, views[g].tiles);
   });
 }
 
 std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const CountedKinds& hand) {
   if (!KeysNameSuits(hand)) return StandardWaitsAfterEachDiscard(hand.counts);
   // As for the counts: a discard changes its own group only, and its suit's key by its step.
+  const std::vector<uint16_t>& table = SuitTable();
   GroupViews views;
-  for (int s = 0; s < kNumberSuitCount; ++s) views[s] = SuitViewOfKey(hand.suitKeys[s], hand.groupTiles[s]);
-  views[3] = HonourGroupView(hand.counts, false);
+  for (int s = 0; s < kNumberSuitCount; ++s)
+    views[s] = SuitViewOfKey(table, hand.SuitKey(s), hand.GroupTiles(s));
+  views[3] = SmallHonourGroupView(hand.counts);
   int notWhole = 0;
   for (const GroupView& v : views) notWhole += !v.ok;
   std::array<int, 4> sharedMasks;
@@ -469,12 +495,12 @@ std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const Counted
     if (notWhole - !views[g].ok > 1) continue;
     --rest[d];
     GroupViews after = views;
-    const int key = g < 3 ? hand.suitKeys[g] - kSuitKeyStep[d] : 0;
-    after[g] = g < 3 ? SuitViewOfKey(key, hand.groupTiles[g] - 1) : HonourGroupView(rest, false);
+    const int key = g < 3 ? hand.SuitKey(g) - CountedKinds::KeyStep(d) : 0;
+    after[g] = g < 3 ? SuitViewOfKey(table, key, hand.GroupTiles(g) - 1) : SmallHonourGroupView(rest);
     waits[d] = WaitsOfGroups(after, [&](int h) -> uint16_t {
       if (h == g) return GroupWholeWithOneMore(rest, g, key, after[g].tiles);
       if (sharedMasks[h] < 0)
-        sharedMasks[h] = GroupWholeWithOneMore(hand.counts, h, h < 3 ? hand.suitKeys[h] : 0, views[h].tiles);
+        sharedMasks[h] = GroupWholeWithOneMore(hand.counts, h, h < 3 ? hand.SuitKey(h) : 0, views[h].tiles);
       return static_cast<uint16_t>(sharedMasks[h]);
     });
     ++rest[d];

@@ -48,42 +48,55 @@ uint64_t StandardWaits(const KindCounts& counts);
 // For each kind the counts hold (kTileKindOrder index), StandardWaits of the counts with one
 // tile of that kind taken out; 0 for kinds not held. The waits after each possible discard.
 std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const KindCounts& counts);
-// Each kind's number suit (3 for the honours), and the step its one tile adds to its suit's key
-// in base 5 (face 1 the lowest digit; 0 for the honours); by kTileKindOrder index.
-inline constexpr std::array<uint8_t, kTileKindCount> kGroupOfKindIndex = [] {
-  std::array<uint8_t, kTileKindCount> g{};
-  for (int i = 0; i < kTileKindCount; ++i)
-    g[static_cast<size_t>(i)] = static_cast<uint8_t>(i < 27 ? i / 9 : 3);
-  return g;
-}();
-inline constexpr std::array<int32_t, kTileKindCount> kSuitKeyStep = [] {
-  std::array<int32_t, kTileKindCount> step{};
-  for (int i = 0; i < 27; ++i) {
-    step[static_cast<size_t>(i)] = 1;
-    for (int f = 0; f < i % 9; ++f) step[static_cast<size_t>(i)] *= 5;
-  }
-  return step;
-}();
-
-// A hand's kinds counted once for the wait questions: the counts, and each number suit's key
-// as the suits' table reads it.
+// A hand's kinds counted once for the wait questions: the counts, each number suit's key in base
+// 5 (face 1 the lowest digit) as the suits' table reads it, and the tiles of each group (the
+// three suits, then the honours). Keys and group sizes are packed, so that a tile adds to them
+// in one step: 21 bits a key, 8 bits a size, exact while no count is above four.
 struct CountedKinds {
   KindCounts counts{};
-  std::array<int32_t, 3> suitKeys{};
-  std::array<int32_t, 4> groupTiles{};  // the three number suits, then the honours
-  int32_t kinds = 0;                    // kinds held
-  bool overFour = false;                // a kind counted five times or more: no key names its suit
+  uint64_t keys = 0;
+  uint32_t groupTiles = 0;
+
   // Empty slots and non-tiles are skipped.
   void Add(TileCode tile) {
     const int i = KindOrderIndex(tile);
     if (i < 0) return;
-    const uint8_t n = ++counts[static_cast<size_t>(i)];
-    kinds += n == 1;
-    overFour |= n > 4;
-    const int group = kGroupOfKindIndex[static_cast<size_t>(i)];
-    ++groupTiles[static_cast<size_t>(group)];
-    if (group < 3) suitKeys[static_cast<size_t>(group)] += kSuitKeyStep[static_cast<size_t>(i)];
+    ++counts[static_cast<size_t>(i)];
+    keys += kKeyStep[static_cast<size_t>(i)];
+    groupTiles += kGroupTileStep[static_cast<size_t>(i)];
   }
+  // Taking one tile of kTileKindOrder index `i` out changes its suit's key by this much.
+  static int32_t KeyStep(int i) {
+    return static_cast<int32_t>(kKeyStep[static_cast<size_t>(i)] >> (21 * (i / 9)));
+  }
+  int32_t SuitKey(int suit) const { return static_cast<int32_t>(keys >> (21 * suit) & 0x1FFFFF); }
+  int32_t GroupTiles(int group) const { return static_cast<int32_t>(groupTiles >> (8 * group) & 0xFF); }
+  int32_t Kinds() const {
+    int32_t n = 0;
+    for (const uint8_t c : counts) n += c != 0;
+    return n;
+  }
+  bool OverFour() const {
+    uint8_t most = 0;
+    for (const uint8_t c : counts) most = c > most ? c : most;
+    return most > 4;
+  }
+
+ private:
+  static constexpr std::array<uint64_t, kTileKindCount> kKeyStep = [] {
+    std::array<uint64_t, kTileKindCount> step{};
+    for (int i = 0; i < 27; ++i) {
+      uint64_t s = 1;
+      for (int f = 0; f < i % 9; ++f) s *= 5;
+      step[static_cast<size_t>(i)] = s << (21 * (i / 9));
+    }
+    return step;
+  }();
+  static constexpr std::array<uint32_t, kTileKindCount> kGroupTileStep = [] {
+    std::array<uint32_t, kTileKindCount> step{};
+    for (int i = 0; i < kTileKindCount; ++i) step[static_cast<size_t>(i)] = 1u << (8 * (i < 27 ? i / 9 : 3));
+    return step;
+  }();
 };
 // StandardWaits and StandardWaitsAfterEachDiscard of the counts, faster.
 uint64_t StandardWaits(const CountedKinds& hand);

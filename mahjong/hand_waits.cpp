@@ -24,9 +24,11 @@ uint64_t WorkOutWaits(const Kinds& kinds, bool concealed) {
   CountedKinds hand;
   for (const TileKind k : kinds) hand.Add(k);
   uint64_t waits = StandardWaits(hand);
+  if (!concealed) return waits;
   // Six pairs and a single are seven kinds; thirteen orphans less one are twelve or thirteen.
-  if (concealed && hand.kinds == 7) waits |= SevenPairsWaits(hand.counts);
-  if (concealed && hand.kinds >= 12) waits |= ThirteenOrphansWaits(hand.counts);
+  const int held = hand.Kinds();
+  if (held == 7) waits |= SevenPairsWaits(hand.counts);
+  if (held >= 12) waits |= ThirteenOrphansWaits(hand.counts);
   return waits;
 }
 
