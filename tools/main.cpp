@@ -1,5 +1,8 @@
-// zeq-data FOLDER: writes the demo data set (both archives, character folders) into FOLDER.
+// zeq-data FOLDER [--without PIECE]...: writes the demo data set (both archives, character
+// folders) into FOLDER, leaving out the named pieces of content (e.g. "music", the slowest to
+// compose, for a folder the tests use where no music plays).
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "engine/archive.h"
@@ -9,12 +12,24 @@
 using namespace zeq::tools;
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: zeq-data FOLDER\n");
+  const auto usage = [] {
+    std::fprintf(stderr, "usage: zeq-data FOLDER [--without PIECE]...\n");
     return 2;
+  };
+  if (argc < 2 || argc % 2 != 0) return usage();
+  std::set<std::string> without;
+  for (int i = 2; i < argc; i += 2) {
+    if (std::string(argv[i]) != "--without") return usage();
+    if (!RegisteredDemoContent().contains(argv[i + 1])) {
+      std::fprintf(stderr, "zeq-data: no piece of content is named %s\n", argv[i + 1]);
+      return 2;
+    }
+    without.insert(argv[i + 1]);
   }
   DemoDataSet data;
-  for (const auto& [name, build] : RegisteredDemoContent()) build(data);
+  for (const auto& [name, build] : RegisteredDemoContent()) {
+    if (!without.contains(name)) build(data);
+  }
 
   std::string error;
   if (!WriteGameFolder(argv[1], data, &error)) {

@@ -5,19 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/demo_game.h"
 #include "tests/support/temp_folder.h"
-#include "tools/demo_content.h"
-#include "tools/game_folder_writer.h"
 
 namespace zeq::testing {
 
 const std::filesystem::path& DemoGameFolder() {
   static const std::unique_ptr<TempFolder> folder = [] {
     auto made = std::make_unique<TempFolder>();
-    tools::DemoDataSet data;
-    for (const auto& [name, build] : tools::RegisteredDemoContent()) build(data);
     std::string error;
-    EXPECT_TRUE(tools::WriteGameFolder(made->Path(), data, &error)) << error;
+    EXPECT_TRUE(WriteDemoGame(made->Path(), {}, &error)) << error;
     return made;
   }();
   return folder->Path();

@@ -16,10 +16,9 @@
 #include "table/character_registry.h"
 #include "table/table.h"
 #include "table/table_art_hooks.h"
+#include "tests/support/demo_game.h"
 #include "tests/support/dummy_audio.h"
 #include "tests/support/headless_device.h"
-#include "tools/demo_content.h"
-#include "tools/game_folder_writer.h"
 
 namespace zeq::testing {
 namespace {
@@ -38,20 +37,9 @@ std::filesystem::path MenuScreenTest::DemoGame(const std::vector<std::string>& o
   auto& folder = GameFolders()[key];
   if (folder == nullptr) {
     folder = std::make_unique<TempFolder>();
-    tools::DemoDataSet data;
-    for (const auto& [name, piece] : tools::RegisteredDemoContent()) {
-      if (name != "music") piece(data);
-    }
-    if (!onlyFolders.empty()) {
-      std::erase_if(data.looseFiles, [&](const auto& file) {
-        for (const std::string& f : onlyFolders) {
-          if (file.first.starts_with(f + "/")) return false;
-        }
-        return true;
-      });
-    }
     std::string error;
-    EXPECT_TRUE(tools::WriteGameFolder(folder->Path(), data, &error)) << error;
+    EXPECT_TRUE(WriteDemoGame(folder->Path(), {.music = false, .characterFolders = onlyFolders}, &error))
+        << error;
   }
   return folder->Path();
 }

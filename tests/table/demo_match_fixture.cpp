@@ -14,9 +14,8 @@
 #include "table/match_drawing.h"
 #include "table/table.h"
 #include "table/table_camera.h"
+#include "tests/support/demo_game.h"
 #include "tests/support/headless_device.h"
-#include "tools/demo_content.h"
-#include "tools/game_folder_writer.h"
 
 namespace zeq::testing {
 
@@ -29,10 +28,8 @@ int Lit(const platform::Image& frame, int left, int top, int right, int bottom) 
 }
 
 void DemoMatchTest::SetUp() {
-  tools::DemoDataSet data;
-  for (const auto& [name, build] : tools::RegisteredDemoContent()) build(data);
   std::string error;
-  ASSERT_TRUE(tools::WriteGameFolder(game_ / "game", data, &error)) << error;
+  ASSERT_TRUE(WriteDemoGame(game_ / "game", {}, &error)) << error;
   platform::OverrideProgramFolder(game_ / "game");
   if (!StartTestGraphics()) ZEQ_END_WITHOUT_DEVICE("no drawing device");
   platform::OverrideKeyState([](platform::Key) { return false; });
