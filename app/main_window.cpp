@@ -1,9 +1,13 @@
 #include "app/main_window.h"
 
+#include <string_view>
+
 #include "app/program.h"
 #include "engine/graphics_device.h"
 #include "engine/input_state.h"
 #include "engine/music_manager.h"
+#include "engine/sprite_animation.h"
+#include "engine/texture_cache.h"
 #include "platform/image.h"
 
 namespace zeq {
@@ -26,7 +30,21 @@ platform::Image PaintIcon() {
   return icon;
 }
 
+bool CanDrawAnimation(std::string_view name) {
+  const SpriteAnimation* animation = GetSpriteAnimationManager()->Find(name);
+  if (animation == nullptr || animation->frames.empty()) return false;
+  bool drawn = false;
+  for (const Pa8Cel& cel : animation->frames[0].cels) {
+    if (cel.texture.empty()) continue;
+    if (GetTextureCache()->Use(cel.texture) == nullptr) return false;
+    drawn = true;
+  }
+  return drawn;
+}
+
 void ShowSystemCursor(ProgramState& program, bool show) {
+  // A software cursor that draws nothing must not take the player's pointer away.
+  if (!show && !program.softwareCursor) return;
   if (show && program.cursorDisplayCount < 0) {
     platform::ShowSystemCursor(true);
     program.cursorDisplayCount = 0;
@@ -42,6 +60,10 @@ std::unique_ptr<platform::Window> CreateMainWindow() {
   std::unique_ptr<platform::Window> window = platform::Window::Create(kMainWindowTitle);
   if (window) window->SetIcon(PaintIcon());
   return window;
+}
+
+bool CanDrawSoftwareCursors() {
+  return CanDrawAnimation(kPointerCursorAnimation) && CanDrawAnimation(kClickToContinueCursorAnimation);
 }
 
 void SetWheelDirection(int16_t delta, InputState& input) { input.wheel = delta > 0 ? 1 : delta < 0 ? -1 : 0; }

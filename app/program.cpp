@@ -78,6 +78,7 @@ bool StartProgram() {
     return FailStart(program, "the drawing device could not be made (no OpenGL 3.3 context)");
   }
   GetDeviceResourceHooks().requestQuit = RequestQuitHook;
+  program.softwareCursor = CanDrawSoftwareCursors();
   GetSoundPlayer()->Init();
   CharacterRegistry* registry = GetCharacterRegistry();
   SceneManager* scenes = GetSceneManager();

@@ -25,6 +25,9 @@ struct ProgramState {
   int active = 0;
   // The system cursor's display count: -1 hidden over the client area, 0 shown outside it.
   int cursorDisplayCount = 0;
+  // Set at start-up when the software cursors can be drawn; without them (a damaged data set)
+  // the system cursor stays over the client area too, so the player always sees a pointer.
+  bool softwareCursor = false;
   bool started = false;
   bool tornDown = false;
   // 0, or 1 when the start failed or the save file could not be written.

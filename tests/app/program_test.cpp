@@ -22,6 +22,7 @@
 #include "tests/support/dummy_audio.h"
 #include "tests/support/headless_device.h"
 #include "tests/support/temp_folder.h"
+#include "tools/demo_animations.h"
 
 namespace zeq {
 namespace {
@@ -155,6 +156,25 @@ TEST_F(ProgramTest, TheSystemCursorIsCountedOnceEachWayAcrossTheClientsEdge) {
   EXPECT_EQ(input.x, 200);
   EXPECT_EQ(input.y, 150);
 }
+
+// A damaged data set whose cursor animation or its picture does not read: the software cursor
+// would draw nothing, so the system cursor stays over the client area and the player keeps a
+// pointer.
+class UndrawableCursorTest : public ProgramTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UndrawableCursorTest, LeavesTheSystemCursorShownOverTheClientArea) {
+  // Loose files are looked up in the working folder and win over the archives.
+  const testing::ScopedWorkingFolder looseFiles(folder_.Path());
+  testing::WriteTestFile(folder_ / GetParam(), testing::TestBytes("damaged"));
+  Start();
+  EXPECT_FALSE(GetProgramState()->softwareCursor);
+  Dispatch([] { platform::PushMouseMotion(200, 150); });
+  EXPECT_EQ(GetProgramState()->cursorDisplayCount, 0) << "the system cursor was hidden";
+}
+
+INSTANTIATE_TEST_SUITE_P(DamagedPieces, UndrawableCursorTest,
+                         ::testing::Values(kPointerCursorAnimation, kClickToContinueCursorAnimation,
+                                           tools::kAnimationSheet));
 
 TEST_F(ProgramTest, OnlyTheLeftReleaseSetsThePointerKind) {
   Start();

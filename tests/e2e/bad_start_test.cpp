@@ -6,6 +6,7 @@
 
 #include "app/app_state.h"
 #include "app/character_select.h"
+#include "app/program.h"
 #include "app/save_file.h"
 #include "app/title_menu.h"
 #include "engine/model_names.h"
@@ -44,6 +45,8 @@ TEST_F(DriveTest, ADamagedFolderStillPlaysAHandAndExits) {
   EXPECT_TRUE(std::ranges::any_of(registry.characters(), [&](const auto& entry) {
     return entry.first.starts_with(folders[0] + ":") && entry.second->id == 0;
   })) << "the damaged character is not listed first";
+  // The cursor animations are in the lost half: the system cursor stands in for them.
+  EXPECT_FALSE(GetProgramState()->softwareCursor);
 
   ASSERT_NO_FATAL_FAILURE(ChooseOnTitle(kTitlePlay));
   ASSERT_NO_FATAL_FAILURE(PickFourAndSeat());
