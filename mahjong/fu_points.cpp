@@ -59,16 +59,26 @@ int AnyWaitFu(const WinFacts& f) {
   return p.pair[0] == f.winning ? WaitFu(f, kWinningInPair) : 0;
 }
 
-}  // namespace
-
-void SumHanOfRecord(YakuRecord& r) {
-  const int sum = SumOfWords(r, kYakuFullyConcealedSelfDraw, kYakuWordFu) +
-                  SumOfWords(r, kYakuFirstSpecial, kYakuLastSpecial + 1);
+// Word 0 := `sum`, unless the han are the dora's alone.
+void SetHanTotal(YakuRecord& r, int sum) {
   if (sum == r[kYakuDora]) {
     r = {};
     return;
   }
   r[kYakuWordHan] = sum;
+}
+
+}  // namespace
+
+void SumHanOfRecord(YakuRecord& r) {
+  SetHanTotal(r, SumOfWords(r, kYakuFullyConcealedSelfDraw, kYakuWordFu) +
+                     SumOfWords(r, kYakuFirstSpecial, kYakuLastSpecial + 1));
+}
+
+void SumHanOfFilledSlots(YakuRecord& r, bool specialIds) {
+  const int special = specialIds ? SumOfWords(r, kYakuFirstSpecial, kYakuLastSpecial + 1)
+                                 : r[kYakuConsecutiveReplacementTiles];
+  SetHanTotal(r, SumOfWords(r, kYakuFullyConcealedSelfDraw, kYakuWordFu) + special);
 }
 
 void SumHan(Player& p) { SumHanOfRecord(p.liveYaku); }

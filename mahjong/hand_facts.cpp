@@ -31,20 +31,54 @@ WinFacts::WinFacts(const Player& player) : p(player) {
   special = ids && rules.On(kRuleSpecialYaku);
 }
 
+namespace {
+
+void AddSetKinds(ReadingFacts& r, const SetView& s) {
+  r.tiles |= TileBit(s.a) | TileBit(s.b) | TileBit(s.c);
+  r.middles |= KindBit(s.b);
+  if (s.IsTriplet()) r.triplets[static_cast<size_t>(r.tripletCount++)] = s.a;
+  r.anyChi = r.anyChi || s.IsChi();
+}
+
+}  // namespace
+
 ReadingFacts CollectReading(const Player& p) {
   ReadingFacts r;
   r.hs = GatherSets(p);
   r.shape = ShapeOf(p);
   r.pair = p.pair[0];
   r.tiles = TileBit(r.pair);
-  for (int i = 0; i < r.hs.count; ++i) {
-    const SetView& s = r.hs.set[static_cast<size_t>(i)];
-    r.tiles |= TileBit(s.a) | TileBit(s.b) | TileBit(s.c);
-    r.middles |= KindBit(s.b);
-    if (s.IsTriplet()) r.triplets[static_cast<size_t>(r.tripletCount++)] = s.a;
-    r.anyChi = r.anyChi || s.IsChi();
-  }
+  for (int i = 0; i < r.hs.count; ++i) AddSetKinds(r, r.hs.set[static_cast<size_t>(i)]);
   return r;
+}
+
+ReadingFacts MeldFacts(const Player& p) {
+  ReadingFacts r;
+  const int melds = CountMelds(p);
+  for (int i = 0; i < melds; ++i) AddSetFacts(r, CalledSetView(p.meldKinds[static_cast<size_t>(i)]));
+  r.hs.melds = melds;
+  return r;
+}
+
+void AddSetFacts(ReadingFacts& r, const SetView& s) {
+  r.hs.set[static_cast<size_t>(r.hs.count++)] = s;
+  AddSetKinds(r, s);
+}
+
+void AddConcealedSetFacts(ReadingFacts& r, const CountedSet& set, int k) {
+  // A run's three kinds follow one another in kTileKindOrder.
+  const TileKind first = kTileKindOrder[set.first];
+  const TileKind step = set.triplet ? 0 : 1;
+  SetView& s = r.hs.set[static_cast<size_t>(r.hs.count++)];
+  s = SetView{};
+  s.a = first;
+  s.b = first + step;
+  s.c = first + 2 * step;
+  s.concealedIndex = k;
+  const KindMask bit = KindMask{1} << set.first;
+  r.tiles |= set.triplet ? bit : 7 * bit;
+  r.middles |= set.triplet ? bit : 2 * bit;
+  if (set.triplet) r.triplets[static_cast<size_t>(r.tripletCount++)] = first;
 }
 
 WorkCopyFacts CollectWorkCopy(const Player& p) {

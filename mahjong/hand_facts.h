@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/game_options.h"
+#include "mahjong/hand_search.h"
 #include "mahjong/interpretation.h"
 #include "mahjong/player.h"
 #include "mahjong/rule_options.h"
@@ -108,6 +109,13 @@ struct ReadingFacts {
 };
 
 ReadingFacts CollectReading(const Player& p);
+// The facts of the melds alone (shape kSets, no pair yet), to which AddSetFacts adds each
+// concealed set of a reading: what CollectReading answers for a reading the search lays out.
+ReadingFacts MeldFacts(const Player& p);
+// Appends set `s` to the reading, with its kinds and whether it is a triplet.
+void AddSetFacts(ReadingFacts& r, const SetView& s);
+// The same for concealed set k of a reading the search lays out from `set`.
+void AddConcealedSetFacts(ReadingFacts& r, const CountedSet& set, int k);
 
 // The work copy Player::workHand, which the yakuman of the concealed tiles read: its tiles up to
 // the first empty slot, and the kinds of all its slots.

@@ -15,15 +15,8 @@ ReadingFacts gVisitedReading;
 HandSets CollectSets(const Player& p) {
   HandSets out;
   out.melds = CountMelds(p);
-  for (int i = 0; i < out.melds; ++i) {
-    const Meld& m = p.meldKinds[static_cast<size_t>(i)];
-    SetView& s = out.set[static_cast<size_t>(out.count++)];
-    s.a = m.tiles[0];
-    s.b = m.tiles[1];
-    s.c = m.tiles[2];
-    s.d = m.tiles[3];
-    s.meld = m.kind;
-  }
+  for (int i = 0; i < out.melds; ++i)
+    out.set[static_cast<size_t>(out.count++)] = CalledSetView(p.meldKinds[static_cast<size_t>(i)]);
   for (int k = 0; k < 4 - out.melds; ++k) {
     if (SetTile(p, k, 0) == 0) continue;
     SetView& s = out.set[static_cast<size_t>(out.count++)];
@@ -55,11 +48,26 @@ HandShape ShapeOfLayout(const Player& p) {
 
 }  // namespace
 
+SetView CalledSetView(const Meld& m) {
+  SetView s;
+  s.a = m.tiles[0];
+  s.b = m.tiles[1];
+  s.c = m.tiles[2];
+  s.d = m.tiles[3];
+  s.meld = m.kind;
+  return s;
+}
+
 HandSets GatherSets(const Player& p) { return &p == gVisited ? gVisitedReading.hs : CollectSets(p); }
 
 void BeginVisit(const Player& p) {
   gVisited = nullptr;
   gVisitedReading = CollectReading(p);
+  gVisited = &p;
+}
+
+void BeginVisit(const Player& p, const ReadingFacts& reading) {
+  gVisitedReading = reading;
   gVisited = &p;
 }
 

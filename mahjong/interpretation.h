@@ -49,11 +49,16 @@ struct HandSets {
 // Concealed set k of the decomposition.
 inline TileKind SetTile(const Player& p, int k, int i) { return p.sets[static_cast<std::size_t>(i * 4 + k)]; }
 
+// A called set as the tests read it.
+SetView CalledSetView(const Meld& m);
 // The melds in calling order, then the concealed sets k = 0 .. 3 - melds that hold a tile.
 HandSets GatherSets(const Player& p);
 // While the interpretation search visits a reading of `p` (nothing may change its decomposition
-// or melds until EndVisit), GatherSets and ShapeOf answer from what is worked out here.
+// or melds until EndVisit), GatherSets and ShapeOf answer from what is worked out here, or from
+// `reading` when the search has worked it out itself (mahjong/hand_facts.h).
 void BeginVisit(const Player& p);
+struct ReadingFacts;
+void BeginVisit(const Player& p, const ReadingFacts& reading);
 void EndVisit();
 HandShape ShapeOf(const Player& p);
 // The kind that completed the hand: the winning tile's kind, or, while a marked white dragon

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 
+#include "mahjong/hand_facts.h"
 #include "mahjong/hand_helpers.h"
 #include "mahjong/hand_search.h"
 #include "mahjong/interpretation.h"
@@ -82,6 +83,7 @@ struct Search {
   InterpretationVisitor visit;
   void* context;
   std::array<TileCode, kHandSlots> work{};
+  ReadingFacts melds;  // MeldFacts, for the standard readings
   // Only the first seenCount entries are ever read.
   std::array<std::array<TileCode, 14>, kMaxRemembered> seen;
   int seenCount = 0;
@@ -141,7 +143,8 @@ struct Search {
     }
   }
 
-  // A reading of the sets with the pair of kTileKindOrder index `pairIndex`.
+  // A reading of the sets with the pair of kTileKindOrder index `pairIndex`. Its facts are the
+  // melds' and those of each set laid out: a pair and sets read as no other shape.
   void OfferReading(size_t pairIndex, const SetReading& reading) {
     const TileKind pair = kTileKindOrder[pairIndex];
     p.pair = {pair, pair};
@@ -154,7 +157,15 @@ struct Search {
       p.sets[static_cast<size_t>(4 + k)] = first + step;
       p.sets[static_cast<size_t>(8 + k)] = first + 2 * step;
     }
-    Offer();
+    if (!IsNew()) return;
+    ReadingFacts facts = melds;
+    facts.pair = pair;
+    facts.tiles |= KindBit(pair);
+    for (int k = 0; k < reading.count; ++k)
+      AddConcealedSetFacts(facts, reading.sets[static_cast<size_t>(k)], k);
+    BeginVisit(p, facts);
+    OfferPlaces();
+    EndVisit();
   }
 
   // Seven pairs laid out as the shape test lays them: six pairs through the set words in set
@@ -220,7 +231,10 @@ void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, Interpreta
     // Thirteen unconnected tiles: only a fourteen-tile hand on the first draw.
     const bool firstDraw = extra == 0 && concealed && HasNoDiscards(p);
     if (standard || sevenPairs || orphans || firstDraw) search.work = WorkCopyOf(c, kinds);
-    if (standard) OfferStandardReadings(search, pairs.data(), pairCount);
+    if (standard) {
+      search.melds = MeldFacts(p);
+      OfferStandardReadings(search, pairs.data(), pairCount);
+    }
     if (sevenPairs) search.OfferSevenPairs();
     if (orphans) search.OfferWithoutSets();
     if (firstDraw) {

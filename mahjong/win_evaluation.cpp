@@ -63,7 +63,7 @@ void ScoreInterpretation(Player& p, const WinFacts& facts, const WorkCopyFacts& 
     live[kYakuWordPoints] = PointsForHanAndFu(p, 13);
   } else {
     FillYakuSlotsOf(facts, reading, live);
-    SumHan(p);
+    SumHanOfFilledSlots(live, facts.special);
     live[kYakuWordFu] = CountFu(facts);
     live[kYakuWordPoints] = PointsForHanAndFu(p, live[kYakuWordFu]);
   }
