@@ -127,5 +127,7 @@ WorkCopyFacts CollectWorkCopy(const Player& p);
 // The reading of `p` while the interpretation search visits it (worked out once per reading),
 // else CollectReading into `scratch`.
 const ReadingFacts& ReadingOf(const Player& p, ReadingFacts& scratch);
+// The same inside a visitor of the interpretation search.
+const ReadingFacts& VisitedReading(const Player& p);
 
 }  // namespace zeq

@@ -75,6 +75,12 @@ void EndVisit() { gVisited = nullptr; }
 
 HandShape ShapeOf(const Player& p) { return &p == gVisited ? gVisitedReading.shape : ShapeOfLayout(p); }
 
+const ReadingFacts& VisitedReading(const Player& p) {
+  // Outside a visit, the reading as it is laid out.
+  if (&p != gVisited) BeginVisit(p);
+  return gVisitedReading;
+}
+
 const ReadingFacts& ReadingOf(const Player& p, ReadingFacts& scratch) {
   if (&p == gVisited) return gVisitedReading;
   scratch = CollectReading(p);

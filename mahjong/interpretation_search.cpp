@@ -64,14 +64,23 @@ constexpr int kMaxRemembered = 48;
 // The concealed tiles as kinds in hand order (kTileKindOrder order), empty slots last: the work
 // copy that CopyHandToWorkArea makes of the same hand. `kinds`: the kinds c holds.
 std::array<TileCode, kHandSlots> WorkCopyOf(const KindCounts& c, uint64_t kinds) {
-  std::array<TileCode, kHandSlots> w{};
+  // Four copies of each kind written at once, the next kind overwriting the spare ones.
+  std::array<TileCode, kHandSlots + 4> w{};
   size_t n = 0;
   for (; kinds != 0; kinds &= kinds - 1) {
-    const int i = std::countr_zero(kinds);
-    for (int k = 0; k < c[static_cast<size_t>(i)] && n < w.size(); ++k)
-      w[n++] = kTileKindOrder[static_cast<size_t>(i)];
+    const size_t i = static_cast<size_t>(std::countr_zero(kinds));
+    const TileCode kind = kTileKindOrder[i];
+    if (c[i] > 4 || n + c[i] > kHandSlots) {
+      for (int k = 0; k < c[i] && n < kHandSlots; ++k) w[n++] = kind;
+      continue;
+    }
+    w[n] = w[n + 1] = w[n + 2] = w[n + 3] = kind;
+    n += c[i];
   }
-  return w;
+  for (size_t k = n; k < w.size(); ++k) w[k] = 0;
+  std::array<TileCode, kHandSlots> out;
+  std::copy_n(w.begin(), kHandSlots, out.begin());
+  return out;
 }
 
 struct Search {

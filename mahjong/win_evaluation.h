@@ -28,14 +28,10 @@ int EvaluateYakuman(Player& p);
 // The same on the work copy of the hand as CopyHandToWorkArea (or the interpretation search)
 // left it in Player::workHand.
 int EvaluateYakumanOfWorkHand(Player& p);
-// The same for the facts of the win, of the reading and of the work copy, worked out already.
-int EvaluateYakumanOf(const WinFacts& facts, const ReadingFacts& reading, const WorkCopyFacts& work,
-                      Player& p);
 
 // Fills the yaku slots of `record` for the interpretation under test, in ascending order, and
 // applies the rules by which one yaku clears another. Words 0, 35 and 36 are not written.
 void FillYakuSlots(const Player& p, YakuRecord& record);
-void FillYakuSlotsOf(const WinFacts& facts, const ReadingFacts& reading, YakuRecord& record);
 
 // Player::meldKinds := Player::melds with every tile reduced to its kind, tiles ascending.
 void PrepareMeldKinds(Player& p);

@@ -9,6 +9,8 @@
 #include "mahjong/round.h"
 #include "mahjong/round_state.h"
 #include "mahjong/rule_options.h"
+#include "mahjong/special_yaku.h"
+#include "mahjong/yaku_slots.h"
 
 namespace zeq {
 namespace {
@@ -354,6 +356,69 @@ int ScoreLastTileSelfDraw(const WinFacts& f) {
 
 int ScoreLastTileSelfDraw(const Player& p) {
   return IsRuleOn(kRuleLastTileSelfDraw) && GetRoundState().liveTilesLeft <= 0 && IsSelfDrawn(p) ? 1 : 0;
+}
+
+// Every test above in slot order, then the rules by which one yaku clears another.
+void FillYakuSlotsOf(const WinFacts& f, const ReadingFacts& reading, YakuRecord& r) {
+  const Player& p = f.p;
+  const HandShape shape = reading.shape;
+  const bool sets = shape == HandShape::kSets;
+  // Seven pairs are read only by the yaku that apply to pairs; a special shape has no sets.
+  const bool tiles = shape != HandShape::kNoSets;
+  const bool concealed = f.concealed;
+  const bool tsumo = f.tsumo, ron = f.ron;
+  const auto slot = [&r](int s) -> int32_t& { return r[static_cast<size_t>(s)]; };
+  const RuleWords& rules = f.rules;
+
+  slot(kYakuFullyConcealedSelfDraw) = concealed && tsumo;
+  if (sets) slot(kYakuAllRuns) = ScoreAllRuns(f, reading);
+  if (tiles) slot(kYakuAllSimples) = ScoreAllSimples(f, reading);
+  if (sets) {
+    slot(kYakuPureDoubleRun) = ScorePureDoubleRun(f, reading);
+    slot(kYakuValueHonours) = ScoreValueHonours(f, reading);
+  }
+  slot(kYakuRiichi) = f.riichi;
+  slot(kYakuOneShot) = rules.On(kRuleOneShot) && concealed && p.oneShot != 0;
+  slot(kYakuReplacementTileWin) = rules.On(kRuleReplacementTileWin) && p.replacementDraws == 1;
+  slot(kYakuRobbingKan) = rules.On(kRuleRobbingKan) && f.robbingKanWindow;
+  slot(kYakuLastTileSelfDraw) = ScoreLastTileSelfDraw(f);
+  slot(kYakuLastDiscardWin) = rules.On(kRuleLastDiscardWin) && f.wallEmpty && ron;
+  slot(kYakuDora) = ScoreDora(f, reading);
+  if (sets) {
+    slot(kYakuAllTriplets) = ScoreAllTriplets(f, reading);
+    slot(kYakuOutsideHand) = ScoreOutsideHand(f, reading);
+    slot(kYakuThreeColourRuns) = ScoreThreeColourRuns(f, reading);
+    slot(kYakuStraight) = ScoreStraight(f, reading);
+    slot(kYakuThreeColourTriplets) = ScoreThreeColourTriplets(f, reading);
+  }
+  if (tiles) slot(kYakuAllTerminalsAndHonours) = ScoreAllTerminalsAndHonours(f, reading);
+  if (sets) {
+    slot(kYakuThreeConcealedTriplets) = ScoreThreeConcealedTriplets(f, reading);
+    slot(kYakuThreeKans) = ScoreThreeKans(f, reading);
+    slot(kYakuLittleThreeDragons) = ScoreLittleThreeDragons(f, reading);
+  }
+  slot(kYakuSevenPairs) = ScoreSevenPairs(f, reading);
+  if (sets) {
+    slot(kYakuThreeConsecutiveTriplets) = ScoreThreeConsecutiveTriplets(f, reading);
+    slot(kYakuThreeIdenticalRuns) = ScoreThreeIdenticalRuns(f, reading);
+    slot(kYakuTwoDoubleRuns) = ScoreTwoDoubleRuns(f, reading);
+  }
+  if (tiles) slot(kYakuHalfFlush) = ScoreHalfFlush(f, reading);
+  if (sets) slot(kYakuPureOutsideHand) = ScorePureOutsideHand(f, reading);
+  // The seat wind of East always has a discard of its own before it can win on one.
+  if (rules.On(kRuleFirstTurnRon) && f.firstGoRound && ron && p.seatWind != 1) slot(kYakuFirstTurnRon) = 4;
+  if (tiles) slot(kYakuFullFlush) = ScoreFullFlush(f, reading);
+  if (f.special) CountSpecialYaku(p, shape, r);
+  if (p.replacementDraws >= 2) slot(kYakuConsecutiveReplacementTiles) = p.replacementDraws;
+
+  if (slot(kYakuAllTerminalsAndHonours) != 0) slot(kYakuOutsideHand) = 0;
+  if (slot(kYakuTwoDoubleRuns) != 0) {
+    slot(kYakuPureDoubleRun) = 0;
+    slot(kYakuSevenPairs) = 0;
+  }
+  if (slot(kYakuPureOutsideHand) != 0) slot(kYakuOutsideHand) = 0;
+  if (slot(kYakuReplacementTileWin) != 0 || slot(kYakuConsecutiveReplacementTiles) != 0)
+    slot(kYakuLastTileSelfDraw) = 0;
 }
 
 }  // namespace zeq

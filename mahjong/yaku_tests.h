@@ -8,6 +8,7 @@
 
 #include "mahjong/hand_facts.h"
 #include "mahjong/player.h"
+#include "mahjong/yaku_record.h"
 
 namespace zeq {
 
@@ -33,6 +34,10 @@ int ScoreHalfFlush(const WinFacts& f, const ReadingFacts& r);
 int ScorePureOutsideHand(const WinFacts& f, const ReadingFacts& r);
 int ScoreFullFlush(const WinFacts& f, const ReadingFacts& r);
 int ScoreLastTileSelfDraw(const WinFacts& f);
+
+// Fills the yaku slots of `record` for the reading, in ascending order, and applies the rules by
+// which one yaku clears another. Words 0, 35 and 36 are not written.
+void FillYakuSlotsOf(const WinFacts& facts, const ReadingFacts& reading, YakuRecord& record);
 
 // A test above asked of the Player as it stands, its facts worked out for the one question.
 int ScoreOnPlayer(int (*test)(const WinFacts&, const ReadingFacts&), const Player& p);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 #include "mahjong/hand_helpers.h"
 #include "mahjong/hand_shapes.h"
 #include "mahjong/interpretation.h"
 #include "mahjong/rule_options.h"
+#include "mahjong/special_yaku.h"
+#include "mahjong/yaku_slots.h"
 
 namespace zeq {
 namespace {
@@ -226,6 +229,49 @@ int ScoreFourConsecutiveTripletsAndPair(const WinFacts& f, const ReadingFacts& r
   if (!FourConsecutiveTriplets(r, kinds)) return 0;
   const TileKind pair = r.pair;
   return pair != 0 && (pair + 1 == kinds[0] || pair == kinds[3] + 1) ? 2 : 0;
+}
+
+// Every test above in slot order, then the rules by which one yakuman clears another.
+int EvaluateYakumanOf(const WinFacts& f, const ReadingFacts& r, const WorkCopyFacts& w, Player& p) {
+  YakumanTable& t = p.yakumanTable;
+  t = {};
+  const bool sets = r.shape == HandShape::kSets;
+  t[kYakumanThirteenSidedOrphans] = ScoreThirteenSidedOrphans(f, w);
+  t[kYakumanThirteenOrphans] = ScoreThirteenOrphans(f, w);
+  if (sets) {
+    t[kYakumanFourConsecutiveTripletsAndPair] = ScoreFourConsecutiveTripletsAndPair(f, r);
+    t[kYakumanFourConsecutiveTriplets] = ScoreFourConsecutiveTriplets(f, r);
+    t[kYakumanFourConcealedTriplets] = ScoreFourConcealedTriplets(f, r);
+    t[kYakumanBigThreeDragons] = ScoreBigThreeDragons(f, r);
+    t[kYakumanLittleFourWinds] = ScoreLittleFourWinds(f, r);
+    t[kYakumanAllHonours] = ScoreAllHonours(f, r);
+    t[kYakumanAllTerminals] = ScoreAllTerminals(f, r);
+    t[kYakumanAllGreen] = ScoreAllGreen(f, r);
+    t[kYakumanFourKans] = ScoreFourKans(f, r);
+  }
+  t[kYakumanNineGates] = ScoreNineGates(f, w);
+  const bool firstGoRound = f.firstGoRound;
+  t[kYakumanEarthlyHand] = firstGoRound && p.seatWind != 1 && f.tsumo;
+  t[kYakumanHumanHand] = !f.rules.On(kRuleNoHumanHand) && firstGoRound && p.seatWind != 1 && f.ron;
+  t[kYakumanEighthHonba] = f.honba >= 8 && f.rules.On(kRuleEighthHonba);
+  t[kYakumanThirteenUnconnected] = ScoreThirteenUnconnected(p);
+  t[kYakumanCirclesWheel] = ScoreCirclesWheel(f, w);
+  t[kYakumanCirclesWheelShifted] = ScoreCirclesWheelShifted(f, w);
+  if (sets) {
+    t[kYakumanFourIdenticalConcealedRuns] = ScoreFourIdenticalConcealedRuns(f, r);
+    t[kYakumanHundredInCharacters] = ScoreHundredInCharacters(f, r);
+    t[kYakumanBigFourWinds] = ScoreBigFourWinds(f, r);
+  }
+  if (firstGoRound && p.seatWind == 1) t[kYakumanHeavenlyHand] = f.rules.On(kRuleHeavenlyHandSingle) ? 1 : 2;
+  t[kYakumanPureNineGates] = ScorePureNineGates(f, w);
+  if (!f.rules.On(kRuleNoFourConcealedPairWait) && t[kYakumanFourConcealedTriplets] != 0 &&
+      f.winning == p.pair[0])
+    t[kYakumanFourConcealedPairWait] = 2;
+  if (f.special) CountSpecialYakuman(p, r.shape, t);
+  if (t[kYakumanPureNineGates] != 0) t[kYakumanNineGates] = 0;
+  if (t[kYakumanThirteenSidedOrphans] != 0) t[kYakumanThirteenOrphans] = 0;
+  if (t[kYakumanFourConcealedPairWait] != 0) t[kYakumanFourConcealedTriplets] = 0;
+  return std::accumulate(t.begin(), t.end(), 0);
 }
 
 }  // namespace zeq

@@ -29,4 +29,9 @@ int ScoreHundredInCharacters(const WinFacts& f, const ReadingFacts& r);
 int ScoreBigFourWinds(const WinFacts& f, const ReadingFacts& r);  // double unless its option makes it single
 int ScoreFourConsecutiveTripletsAndPair(const WinFacts& f, const ReadingFacts& r);  // double
 
+// Fills Player::yakumanTable for the reading (the characters' yakuman included) and applies the
+// rules by which one yakuman clears another; the sum of its slots.
+int EvaluateYakumanOf(const WinFacts& facts, const ReadingFacts& reading, const WorkCopyFacts& work,
+                      Player& p);
+
 }  // namespace zeq
