@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <deque>
 #include <vector>
 
 namespace zeq {
@@ -767,28 +768,13 @@ class SuitReadingMemo {
   }
 
   std::vector<Slot> slots_;
-  std::vector<SuitReadings> entries_;
+  std::deque<SuitReadings> entries_;  // a deque: the readings given out stay where they are
   std::vector<SetReading> pool_;
 };
 
 SuitReadingMemo& Memo() {
   static SuitReadingMemo memo;
   return memo;
-}
-
-// The tiles of group 0..3: eight counts summed at once while each is below 32.
-int TilesOfGroup(const KindCounts& counts, int group) {
-  const KindRange kinds = KindsOfGroup(group);
-  const int first = std::min(8, kinds.end - kinds.first);
-  uint64_t bytes = 0;
-  std::memcpy(&bytes, counts.data() + kinds.first, static_cast<size_t>(first));
-  int tiles = 0;
-  if ((bytes & 0xE0E0E0E0E0E0E0E0ull) == 0)
-    tiles = static_cast<int>((bytes * 0x0101010101010101ull) >> 56);
-  else
-    for (int i = kinds.first; i < kinds.first + first; ++i) tiles += counts[i];
-  for (int i = kinds.first + first; i < kinds.end; ++i) tiles += counts[i];
-  return tiles;
 }
 
 // Appends the sets of `part` (numbered as those of the first suit) as sets of `suit`, four sets
@@ -806,17 +792,17 @@ void AppendHonours(SetReading& r, const SetReading& honours) {
 
 // Every reading of the rest, in the order of ListSetReadings: the splits of the first suit
 // outermost.
-int ProductOfSuits(const SuitReadingMemo& memo, const std::array<SuitReadings, 3>& suits,
+int ProductOfSuits(const SuitReadingMemo& memo, const std::array<const SuitReadings*, 3>& suits,
                    const SetReading& honours, SetReading* out, int capacity) {
   int written = 0;
-  for (uint32_t a = 0; a < suits[0].count; ++a)
-    for (uint32_t b = 0; b < suits[1].count; ++b)
-      for (uint32_t c = 0; c < suits[2].count; ++c) {
+  for (uint32_t a = 0; a < suits[0]->count; ++a)
+    for (uint32_t b = 0; b < suits[1]->count; ++b)
+      for (uint32_t c = 0; c < suits[2]->count; ++c) {
         if (written >= capacity) return written;
         SetReading r;
-        AppendSuit(r, memo.Split(suits[0], a), 0);
-        AppendSuit(r, memo.Split(suits[1], b), 1);
-        AppendSuit(r, memo.Split(suits[2], c), 2);
+        AppendSuit(r, memo.Split(*suits[0], a), 0);
+        AppendSuit(r, memo.Split(*suits[1], b), 1);
+        AppendSuit(r, memo.Split(*suits[2], c), 2);
         AppendHonours(r, honours);
         Canonicalise(r);
         out[written++] = r;
@@ -825,11 +811,11 @@ int ProductOfSuits(const SuitReadingMemo& memo, const std::array<SuitReadings, 3
 }
 
 // The reading a greedy extraction leaves over the whole rest, when it empties every suit.
-bool GreedyOfSuits(const std::array<SuitReadings, 3>& suits, const SetReading& honours, bool runsFirst,
+bool GreedyOfSuits(const std::array<const SuitReadings*, 3>& suits, const SetReading& honours, bool runsFirst,
                    SetReading& out) {
   SetReading r;
   for (int s = 0; s < kNumberSuitCount; ++s) {
-    const SuitReadings& suit = suits[static_cast<size_t>(s)];
+    const SuitReadings& suit = *suits[static_cast<size_t>(s)];
     if (!(runsFirst ? suit.runsFirst : suit.tripletsFirst)) return false;
     AppendSuit(r, runsFirst ? suit.runs : suit.triplets, s);
   }
@@ -841,22 +827,23 @@ bool GreedyOfSuits(const std::array<SuitReadings, 3>& suits, const SetReading& h
 
 }  // namespace
 
-int ListPairReadings(const KindCounts& counts, PairReadings* out, int capacity) {
+int ListPairReadings(const CountedKinds& hand, PairReadings* out, int capacity) {
+  const KindCounts& counts = hand.counts;
   // Sets never cross groups: the pair lies in the one group whose tiles count 2 mod 3, and
   // every other group splits into sets on its own.
   int pairGroup = -1;
   for (int g = 0; g < 4; ++g) {
-    const int tiles = TilesOfGroup(counts, g);
+    const int tiles = hand.GroupTiles(g);
     if (tiles % 3 == 1 || (tiles % 3 == 2 && pairGroup >= 0)) return 0;
     if (tiles % 3 == 2) pairGroup = g;
   }
   if (pairGroup < 0) return 0;
   SuitReadingMemo& memo = Memo();
-  std::array<SuitReadings, 3> suits;
+  std::array<const SuitReadings*, 3> suits{};
   for (int s = 0; s < kNumberSuitCount; ++s) {
     if (s == pairGroup) continue;
-    suits[s] = memo.Of(counts.data() + 9 * s);
-    if (suits[s].count == 0) return 0;
+    suits[s] = &memo.Of(counts.data() + 9 * s);
+    if (suits[s]->count == 0) return 0;
   }
   if (pairGroup != 3 && !HonoursSplit(counts)) return 0;
   const KindRange kinds = KindsOfGroup(pairGroup);
@@ -867,8 +854,8 @@ int ListPairReadings(const KindCounts& counts, PairReadings* out, int capacity) 
     rest[i] = static_cast<uint8_t>(counts[i] - 2);
     bool splits;
     if (pairGroup < kNumberSuitCount) {
-      suits[pairGroup] = memo.Of(rest.data() + 9 * pairGroup);
-      splits = suits[pairGroup].count != 0;
+      suits[pairGroup] = &memo.Of(rest.data() + 9 * pairGroup);
+      splits = suits[pairGroup]->count != 0;
     } else {
       splits = HonoursSplit(rest);
     }
@@ -892,10 +879,10 @@ int ListSetReadings(const KindCounts& counts, SetReading* out, int capacity) {
   for (const uint8_t n : counts) total += n;
   if (total > 12 || total % 3 || !HonoursSplit(counts)) return 0;
   SuitReadingMemo& memo = Memo();
-  std::array<SuitReadings, kNumberSuitCount> suits;
+  std::array<const SuitReadings*, kNumberSuitCount> suits{};
   for (int s = 0; s < kNumberSuitCount; ++s) {
-    suits[s] = memo.Of(counts.data() + 9 * s);
-    if (suits[s].count == 0) return 0;
+    suits[s] = &memo.Of(counts.data() + 9 * s);
+    if (suits[s]->count == 0) return 0;
   }
   SetReading honours;
   AddHonourTriplets(counts, honours);

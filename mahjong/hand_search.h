@@ -149,6 +149,6 @@ struct PairReadings {
 };
 // The pairs written, at most `capacity`; 0 when the counts are no pair and sets. The suits'
 // splits are remembered by their counts (the rules run on one thread).
-int ListPairReadings(const KindCounts& counts, PairReadings* out, int capacity);
+int ListPairReadings(const CountedKinds& hand, PairReadings* out, int capacity);
 
 }  // namespace zeq

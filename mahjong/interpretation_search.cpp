@@ -16,20 +16,18 @@ namespace {
 
 // Kind counts of the concealed hand plus `extra`, and the kinds they hold (bit i for
 // kTileKindOrder index i); false when the tile count cannot be a winning hand beside the melds.
-bool CountConcealedKinds(const Player& p, TileCode extra, KindCounts& c, uint64_t& kinds) {
-  c = {};
-  int total = 0;
+bool CountConcealedKinds(const Player& p, TileCode extra, CountedKinds& hand, uint64_t& kinds) {
+  hand = {};
   kinds = 0;
-  const auto count = [&c, &total, &kinds](TileCode t) {
-    const int i = KindOrderIndex(t);
-    if (i < 0) return;
-    ++c[static_cast<size_t>(i)];
-    kinds |= uint64_t{1} << i;
-    ++total;
+  const auto count = [&hand, &kinds](TileCode t) {
+    hand.Add(t);
+    kinds |= KindBit(t);
   };
   const int n = CountHandTiles(p);
   for (int i = 0; i < n; ++i) count(p.hand[static_cast<size_t>(i)]);
   count(extra);
+  int total = 0;
+  for (int g = 0; g < 4; ++g) total += hand.GroupTiles(g);
   return total == kHandSlots - 3 * CountMelds(p);
 }
 
@@ -222,16 +220,17 @@ void OfferStandardReadings(Search& search, const PairReadings* pairs, int n) {
 void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, InterpretationVisitor visit,
                            void* context, StandardWaitsHint* hint) {
   Search search(p, eachPlace, visit, context);
-  KindCounts c;
+  CountedKinds hand;
+  const KindCounts& c = hand.counts;
   uint64_t kinds = 0;
-  if (CountConcealedKinds(p, extra, c, kinds)) {
+  if (CountConcealedKinds(p, extra, hand, kinds)) {
     const bool concealed = CountMelds(p) == 0;
     const int kindCount = std::popcount(kinds);
     // Most discards touch no tile of the hand: alone they make no set and no pair.
     const bool connected = !IsIsolated(c, extra);
     std::array<PairReadings, 7> pairs;
     const int pairCount = connected && (hint == nullptr || HasStandardReadingWithHint(p, c, hint))
-                              ? ListPairReadings(c, pairs.data(), static_cast<int>(pairs.size()))
+                              ? ListPairReadings(hand, pairs.data(), static_cast<int>(pairs.size()))
                               : 0;
     const bool standard = pairCount > 0;
     // Seven pairs are seven kinds, thirteen orphans thirteen.
@@ -252,7 +251,7 @@ void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, Interpreta
     }
   }
   if (IsSpecialWinningShape(p)) {
-    CountConcealedKinds(p, extra, c, kinds);
+    CountConcealedKinds(p, extra, hand, kinds);
     search.work = WorkCopyOf(c, kinds);
     search.OfferWithoutSets();
   }
