@@ -60,25 +60,18 @@ bool HasStandardReadingWithHint(const Player& p, const KindCounts& c, StandardWa
 constexpr int kMaxRemembered = 48;
 
 // The concealed tiles as kinds in hand order (kTileKindOrder order), empty slots last: the work
-// copy that CopyHandToWorkArea makes of the same hand. `kinds`: the kinds c holds.
-std::array<TileCode, kHandSlots> WorkCopyOf(const KindCounts& c, uint64_t kinds) {
-  // Four copies of each kind written at once, the next kind overwriting the spare ones.
-  std::array<TileCode, kHandSlots + 4> w{};
+// copy that CopyHandToWorkArea makes of the same hand. `kinds`: the kinds c holds; `facts` the
+// copy's WorkCopyFacts.
+std::array<TileCode, kHandSlots> WorkCopyOf(const KindCounts& c, uint64_t kinds, WorkCopyFacts& facts) {
+  std::array<TileCode, kHandSlots> w{};
   size_t n = 0;
+  facts.kinds = kinds;
   for (; kinds != 0; kinds &= kinds - 1) {
     const size_t i = static_cast<size_t>(std::countr_zero(kinds));
-    const TileCode kind = kTileKindOrder[i];
-    if (c[i] > 4 || n + c[i] > kHandSlots) {
-      for (int k = 0; k < c[i] && n < kHandSlots; ++k) w[n++] = kind;
-      continue;
-    }
-    w[n] = w[n + 1] = w[n + 2] = w[n + 3] = kind;
-    n += c[i];
+    for (int k = 0; k < c[i] && n < w.size(); ++k) w[n++] = kTileKindOrder[i];
   }
-  for (size_t k = n; k < w.size(); ++k) w[k] = 0;
-  std::array<TileCode, kHandSlots> out;
-  std::copy_n(w.begin(), kHandSlots, out.begin());
-  return out;
+  facts.tiles = static_cast<int>(n);
+  return w;
 }
 
 struct Search {
@@ -90,6 +83,7 @@ struct Search {
   InterpretationVisitor visit;
   void* context;
   std::array<TileCode, kHandSlots> work{};
+  WorkCopyFacts workFacts;
   ReadingFacts melds;  // MeldFacts, for the standard readings
   // Only the first seenCount entries are ever read.
   std::array<std::array<TileCode, 14>, kMaxRemembered> seen;
@@ -108,7 +102,7 @@ struct Search {
 
   void Visit() {
     p.workHand = work;
-    visit(p, context);
+    visit(p, VisitFacts{VisitedReading(p), workFacts}, context);
   }
 
   // The reading is worked out once for all the places of the winning tile in it.
@@ -238,7 +232,7 @@ void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, Interpreta
     const bool orphans = concealed && kindCount == 13 && IsThirteenOrphansCounts(c);
     // Thirteen unconnected tiles: only a fourteen-tile hand on the first draw.
     const bool firstDraw = extra == 0 && concealed && HasNoDiscards(p);
-    if (standard || sevenPairs || orphans || firstDraw) search.work = WorkCopyOf(c, kinds);
+    if (standard || sevenPairs || orphans || firstDraw) search.work = WorkCopyOf(c, kinds, search.workFacts);
     if (standard) {
       search.melds = MeldFacts(p);
       OfferStandardReadings(search, pairs.data(), pairCount);
@@ -252,7 +246,7 @@ void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, Interpreta
   }
   if (IsSpecialWinningShape(p)) {
     CountConcealedKinds(p, extra, hand, kinds);
-    search.work = WorkCopyOf(c, kinds);
+    search.work = WorkCopyOf(c, kinds, search.workFacts);
     search.OfferWithoutSets();
   }
 }

@@ -7,13 +7,21 @@
 
 #include <type_traits>
 
+#include "mahjong/hand_facts.h"
 #include "mahjong/hand_search.h"
 #include "mahjong/player.h"
 #include "mahjong/tile.h"
 
 namespace zeq {
 
-using InterpretationVisitor = void (*)(Player& p, void* context);
+// What the search knows of the interpretation it visits: the reading, and the work copy it laid
+// into Player::workHand (the same for every interpretation of one search).
+struct VisitFacts {
+  const ReadingFacts& reading;
+  WorkCopyFacts work;
+};
+
+using InterpretationVisitor = void (*)(Player& p, const VisitFacts& facts, void* context);
 
 // Searches of one hand with each kind in turn as its winning tile share the standard waits of
 // the hand without that tile: pass the same hint to each. It checks itself against the hand, so
@@ -31,12 +39,21 @@ struct StandardWaitsHint {
 void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, InterpretationVisitor visit,
                            void* context, StandardWaitsHint* hint = nullptr);
 
+// `visit` takes the Player, or the Player and the VisitFacts.
 template <typename F>
 void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, F&& visit,
                            StandardWaitsHint* hint = nullptr) {
   using Fn = std::remove_reference_t<F>;
   ForEachInterpretation(
-      p, extra, eachPlace, [](Player& q, void* c) { (*static_cast<Fn*>(c))(q); }, &visit, hint);
+      p, extra, eachPlace,
+      [](Player& q, const VisitFacts& v, void* c) {
+        Fn& f = *static_cast<Fn*>(c);
+        if constexpr (std::is_invocable_v<Fn&, Player&, const VisitFacts&>)
+          f(q, v);
+        else
+          f(q);
+      },
+      &visit, hint);
 }
 
 }  // namespace zeq

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstring>
 #include <numeric>
-#include <optional>
 #include <type_traits>
 
 #include "mahjong/fu_points.h"
@@ -74,18 +73,17 @@ void ScoreInterpretation(Player& p, const WinFacts& facts, const WorkCopyFacts& 
   if (yakuman == 0) ClassifyLimitHand(p);
 }
 
-// Every reading of the hand holding `extra` scored. The facts of the win are worked out once
-// for all of them, and so is the work copy, which the search lays out the same for each.
-// Answers whether it visited any.
+// Every reading of the hand holding `extra` scored, the facts of the win worked out once for
+// all of them. Answers whether it visited any.
 bool ScoreEveryInterpretation(Player& p, TileCode extra, BestLayout& best) {
   WinFacts facts(p);
   facts.readingsShareTiles = true;
-  std::optional<WorkCopyFacts> work;
-  ForEachInterpretation(p, extra, true, [&](Player& q) {
-    if (!work) work = CollectWorkCopy(q);
-    ScoreInterpretation(q, facts, *work, VisitedReading(q), best);
+  bool visited = false;
+  ForEachInterpretation(p, extra, true, [&](Player& q, const VisitFacts& v) {
+    ScoreInterpretation(q, facts, v.work, v.reading, best);
+    visited = true;
   });
-  return work.has_value();
+  return visited;
 }
 
 // The three records lie one after the other in a Player: one wide clear for all of them.
