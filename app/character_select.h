@@ -38,6 +38,10 @@ constexpr char kProfilePanel[] = "zeqres32.png";
 
 constexpr int kPicks = 4;
 
+// Where the pointed character's profile panel and the seating's two dice are drawn.
+constexpr RectF kProfilePanelPlace{160, 284, 640, 511};
+constexpr RectF kDiePlaces[2] = {{672, 32, 704, 64}, {712, 32, 744, 64}};
+
 struct CharacterSelect {
   // Reads "fan.txt" (start-up).
   void LoadFanText();

@@ -17,7 +17,6 @@ namespace zeq {
 namespace {
 
 constexpr RectF kPanelCell{0, 0, 480, 227};
-constexpr RectF kPanelPlace{160, 284, 640, 511};
 constexpr RectF kNameCell{0, 0, 480, 32};
 constexpr RectF kNamePlace{160, 288, 640, 320};
 constexpr RectF kProfileCell{34, 34, 514, 256};
@@ -70,15 +69,15 @@ void CharacterSelect::DrawLists(float alpha) {
 }
 
 void CharacterSelect::DrawProfilePanel(float alpha) {
-  DrawSprite(kProfilePanel, kPanelCell, kPanelPlace, alpha);
+  DrawSprite(kProfilePanel, kPanelCell, kProfilePanelPlace, alpha);
   DrawSprite("MESSAGETEXTURE", kNameCell, kNamePlace, alpha);
   DrawBlack("MESSAGETEXTURE", kProfileCell, kProfilePlace, alpha * 0.8f);
   DrawBlack("TEXTURE512_256", kHandsCell, kHandsPlace, alpha * 0.8f);
 }
 
 void CharacterSelect::DrawSeating(float alpha) {
-  DrawSheetCell(DieCell(die1), {672, 32, 704, 64}, alpha);
-  DrawSheetCell(DieCell(die2), {712, 32, 744, 64}, alpha);
+  DrawSheetCell(DieCell(die1), kDiePlaces[0], alpha);
+  DrawSheetCell(DieCell(die2), kDiePlaces[1], alpha);
 
   platform::DrawDevice* device = GetDrawDevice();
   if (device == nullptr) return;

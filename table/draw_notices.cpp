@@ -10,7 +10,7 @@ namespace {
 
 void DrawNotice(int endOfHandType, const RectF& labelDestination) {
   const int alpha = DrawNoticeAlpha(GetGraphicsDevice()->overlayAlpha);
-  DrawHudPicture(kActionMenuPicture, {320, 120, 560, 240}, {280, 160, 520, 280}, alpha);
+  DrawHudPicture(kActionMenuPicture, {320, 120, 560, 240}, kDrawNoticePanelPlace, alpha);
   DrawHudPicture(kActionMenuPicture, DrawNoticeLabel(endOfHandType), labelDestination, alpha);
 }
 

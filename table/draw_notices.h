@@ -6,6 +6,9 @@
 
 namespace zeq {
 
+// Where the draw notices' panel is drawn.
+constexpr RectF kDrawNoticePanelPlace{280, 160, 520, 280};
+
 // The label cell of an end-of-hand type: 1 nine terminals, 2 four kans, 3 four riichi, 4 four
 // winds, 5 the abortive draw, anything else the exhaustive draw.
 RectF DrawNoticeLabel(int endOfHandType);

@@ -101,8 +101,7 @@ void DrawComment(const Player& p, float fade) {
 void DrawRow(int record, const Player& p, float fade) {
   const RowPlace& at = kRowPlaces[p.placing - 1];
   GetTableArtHooks().DrawPortrait(p.characterId, -1, at.x, at.y, fade, 1.0f, 1.0f);
-  DrawHudPictureFraction(kScorePanelPicture, {0, 0, 288, 96}, {at.x + 48, at.y - 48, at.x + 336, at.y + 48},
-                         fade * 0.5f);
+  DrawHudPictureFraction(kScorePanelPicture, {0, 0, 288, 96}, StandingsRowPanel(p.placing), fade * 0.5f);
   const float placingLeft = 64.0f * static_cast<float>(p.placing - 1);
   DrawHudPictureFraction(kScorePanelPicture, CellAt(placingLeft, 160, 64, 64),
                          {at.x + 272, at.y - 16, at.x + 336, at.y + 48}, fade * 0.75f);
@@ -117,6 +116,11 @@ void DrawRow(int record, const Player& p, float fade) {
 }
 
 }  // namespace
+
+RectF StandingsRowPanel(int placing) {
+  const RowPlace& at = kRowPlaces[placing - 1];
+  return {at.x + 48, at.y - 48, at.x + 336, at.y + 48};
+}
 
 void ResetStandingsClocks() {
   gLastTextsMs = 0;

@@ -3,6 +3,8 @@
 // against 30000) and the comments of the first placed and of a fourth-placed computer.
 #pragma once
 
+#include "engine/quad_drawer.h"
+
 namespace zeq {
 
 inline constexpr char kStandingsPicture[] = "zeqres22.png";
@@ -25,6 +27,9 @@ void UpdateStandingsTexts();
 void UpdateStandingsComments();
 // The four rows and the comments at `fade` (0..1).
 void DrawStandings(float fade);
+
+// The score panel of the row of placing 1..4.
+RectF StandingsRowPanel(int placing);
 
 // The two standings frames.
 void DrawStandingsFrame();

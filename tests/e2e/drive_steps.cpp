@@ -20,6 +20,7 @@
 #include "table/character_registry.h"
 #include "table/table.h"
 #include "tests/e2e/match_play.h"
+#include "tests/e2e/pixel_checks.h"
 
 namespace zeq::e2e {
 
@@ -208,6 +209,8 @@ void DriveTest::PickFourAndSeat() {
   d.Click(up.x, up.y);
   EXPECT_EQ(select.rosterScroll, 0);
   // The third pick is dropped by a right click and picked again.
+  const platform::Image nobody = d.Frame();
+  platform::Image first;
   for (int k : {0, 1, 2, -1, 2, 3}) {
     if (k < 0) {
       d.RightClick(400, 560);
@@ -218,6 +221,11 @@ void DriveTest::PickFourAndSeat() {
     d.MoveTo(88, y);
     d.Step();
     EXPECT_EQ(select.hoveredCharacter, k + 1);
+    if (k == 0) {
+      EXPECT_EQ(CheckProfilePanel(first = d.Frame(), nobody), "");
+    } else if (k == 1) {
+      EXPECT_EQ(CheckProfilesDiffer(d.Frame(), first), "");
+    }
     if (k == kPicks - 1) d.SaveScreen("05-select");
     d.Click(88, y);
   }
@@ -225,6 +233,9 @@ void DriveTest::PickFourAndSeat() {
   for (int i = 0; i < 40 && select.state == kSelectSeatingState; ++i) {
     if (select.seatingStep == 10) d.SaveScreen("06-seating");
     d.Click(400, 300);
+    if (select.state == kSelectSeatingState) {
+      EXPECT_EQ(CheckDiceFaces(d.Frame(), select.die1, select.die2), "");
+    }
   }
   ASSERT_NE(select.state, kSelectSeatingState) << "the seating never ended";
   // The outro moves with the drawn frames.

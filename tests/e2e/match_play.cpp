@@ -9,6 +9,7 @@
 #include "engine/input_state.h"
 #include "engine/model_cache.h"
 #include "engine/model_names.h"
+#include "engine/scene_manager.h"
 #include "engine/x_model.h"
 #include "mahjong/cpu_player.h"
 #include "mahjong/hand_helpers.h"
@@ -18,6 +19,8 @@
 #include "table/action_menu.h"
 #include "table/hand_tile_pick.h"
 #include "table/table.h"
+#include "table/table_services.h"
+#include "tests/e2e/pixel_checks.h"
 #include "tests/table_driver/table_invariants.h"
 
 namespace zeq::e2e {
@@ -29,6 +32,7 @@ using platform::Vec3;
 // Where the pointer rests when it points at nothing: above the hand and the bar.
 constexpr int kRestX = 400, kRestY = 200;
 constexpr int kYesX = 328, kDialogY = 300;
+constexpr int kAboveBarX = 400, kAboveBarY = 540;
 
 bool InTileSuit(TileCode tile) {
   switch (SuitOf(tile)) {
@@ -83,6 +87,11 @@ class DiscardChoice {
   std::unique_ptr<Player> aim_;
 };
 
+// The first fault the frames show is kept; later ones would only repeat it.
+void Note(MatchPlay& play, const std::string& problem) {
+  if (!problem.empty() && play.failure.empty()) play.failure = problem;
+}
+
 }  // namespace
 
 Point HandSlotPoint(int slot) {
@@ -129,8 +138,16 @@ MatchPlay PlayMatch(Drive& drive, int quitAfterHands, int limit) {
         drive.Step();
         continue;
       }
+      // The bar read with the pointer just above it, where the human's own score panel gives
+      // way to it as it does for a person reaching for a button.
+      drive.MoveTo(kAboveBarX, kAboveBarY);
+      drive.Step();
+      if (menu.openRequest == 0 || menu.fullyOpen == 0) continue;
+      const platform::Image frame = drive.Frame();
+      Note(play, CheckTableFelt(frame));
+      Note(play, CheckActionBar(frame, menu));
+      if (!play.sawBar) drive.SaveScreen("08-table-bar");
       play.sawBar = true;
-      drive.SaveScreen("08-table-bar");
       if (play.hands >= quitAfterHands) {
         const Point quit = OfferedButton(MenuCommand::kQuit);
         if (quit.x >= 0) {
@@ -194,26 +211,43 @@ MatchPlay PlayMatch(Drive& drive, int quitAfterHands, int limit) {
         ++play.discards;
         break;
       }
+      case TableState::kWinSettled:
+        // The fade has reached the ending's level and the display shows over the table.
+        if (!play.sawWinDisplay) {
+          Note(play, CheckWinDisplay(drive.Frame()));
+          drive.SaveScreen("09-win-display");
+        }
+        play.sawWinDisplay = play.sawWinOrDraw = true;
+        drive.Click(kRestX, kRestY);
+        break;
+      case TableState::kExhaustiveScores:
+      case TableState::kAbortiveFadeOut:
+        // The first frame past the fade-in shows the notice at its full level.
+        if (!play.sawDrawNotice && table.fadeLevel > 40) {
+          Note(play, CheckDrawNotice(drive.Frame()));
+          drive.SaveScreen("09-draw-notice");
+          play.sawDrawNotice = play.sawWinOrDraw = true;
+        }
+        if (s == TableState::kAbortiveFadeOut)
+          drive.Step();
+        else
+          drive.Click(kRestX, kRestY);
+        break;
       case TableState::kWinShow:
       case TableState::kWinFadeIn:
-      case TableState::kWinSettled:
       case TableState::kWinScores:
       case TableState::kAbortiveShow:
       case TableState::kAbortiveFadeIn:
       case TableState::kExhaustiveShow:
-      case TableState::kExhaustiveFadeIn:
-      case TableState::kExhaustiveScores:
-        if (!play.sawWinOrDraw) {
-          // The display as it settles, before the click moves it on.
-          for (int i = 0; i < 40; ++i) drive.Step();
-          drive.SaveScreen("09-win-or-draw");
-        }
-        play.sawWinOrDraw = true;
-        drive.Click(kRestX, kRestY);
-        break;
+      case TableState::kExhaustiveFadeIn: drive.Click(kRestX, kRestY); break;
       case TableState::kStandings:
+        // The rows show once the standings' scene has faded the background in.
+        if (!GetSceneManager()->IsAtEnd(kStandingsScene)) {
+          drive.Step();
+          break;
+        }
         if (!play.sawStandings) {
-          for (int i = 0; i < 40; ++i) drive.Step();
+          Note(play, CheckStandings(drive.Frame()));
           drive.SaveScreen("10-standings");
         }
         play.sawStandings = true;

@@ -19,6 +19,8 @@ struct MatchPlay {
   int drawnFrames = 0;
   bool sawBar = false;
   bool sawWinOrDraw = false;
+  bool sawWinDisplay = false;
+  bool sawDrawNotice = false;
   bool sawStandings = false;
   std::string failure;  // empty while every check holds
 };

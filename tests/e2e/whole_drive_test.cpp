@@ -10,6 +10,7 @@
 #include "app/title_menu.h"
 #include "mahjong/rule_options.h"
 #include "tests/e2e/drive_steps.h"
+#include "tests/e2e/options_steps.h"
 #include "tests/support/headless_device.h"
 
 namespace zeq::e2e {
@@ -39,10 +40,10 @@ TEST_F(WholeDriveTest, APersonPlaysFromTheTitleToTheExitAndTheNextStartKeepsTheS
   // Options from the title: computer pauses off on the table page, one wind round on rule
   // page A, then OK.
   ASSERT_NO_FATAL_FAILURE(OpenOptions());
-  d.SaveScreen("04-options");
+  // Every page by its tab head and back to the first, each read by its markers and saved.
+  for (int tab : {1, 2, 3, 4, 5, 1}) EXPECT_EQ(VisitOptionPage(d, tab), "");
   ASSERT_NO_FATAL_FAILURE(ChooseOption(1, kOptionCpuWait, 1));
   ASSERT_NO_FATAL_FAILURE(ChooseOption(2, kMatchLengthRow, 0));
-  d.SaveScreen("05-options-rules");
   ASSERT_NO_FATAL_FAILURE(CloseOptions(kOk));
   std::array<uint32_t, kOptionWordCount> chosen = kDefaultOptionWords;
   chosen[0] &= ~kOptionCpuWait;
@@ -106,6 +107,7 @@ TEST_F(WholeDriveTest, APersonPlaysFromTheTitleToTheExitAndTheNextStartKeepsTheS
   EXPECT_EQ(GetGameOptions()->committed, saved->words);
   ASSERT_NO_FATAL_FAILURE(ReachTitleButtons());
   ASSERT_NO_FATAL_FAILURE(OpenOptions());
+  for (int tab : {1, 2}) EXPECT_EQ(VisitOptionPage(*drive_, tab), "");
   EXPECT_EQ(ShownChoice(1, kOptionShadows), 0);
   EXPECT_EQ(ShownChoice(1, kOptionCpuWait), 1);
   EXPECT_EQ(ShownChoice(2, kMatchLengthRow), 0);
