@@ -438,6 +438,8 @@ void DriveTest::ChooseOption(int tab, uint32_t mask, int choice) {
   d.Click(at.x, at.y);
   const int word = FindOptionPage(tab)->word;
   EXPECT_EQ(ShownOptionChoice(row, options.working[static_cast<size_t>(word)]), choice);
+  EXPECT_EQ(CheckOptionMarkers(d.Frame(), *FindOptionPage(tab), options.working[static_cast<size_t>(word)]),
+            "");
 }
 
 void DriveTest::CloseOptions(int button) {
