@@ -32,6 +32,7 @@ TEST_F(DriveTest, ADamagedFolderStillPlaysAHandAndExits) {
   const std::vector<std::string> folders = CharacterFolders(game_.Path());
   ASSERT_FALSE(folders.empty());
   CutToHalf(game_ / "zeq1000.pr6");
+  readFrames_ = false;
   for (const platform::FolderEntry& entry : platform::ListFolder(game_ / folders[0]))
     if (entry.name.ends_with(".ce8")) Scramble(game_ / folders[0] / entry.name);
   testing::WriteTestFile(game_ / kSaveFileName, testing::TestBytes("not a save file at all"));
@@ -64,7 +65,7 @@ TEST_F(DriveTest, ADamagedFolderStillPlaysAHandAndExits) {
   ASSERT_NO_FATAL_FAILURE(ReachTitleButtons());
   ASSERT_NO_FATAL_FAILURE(ChooseOnTitle(kTitlePlay));
   ASSERT_NO_FATAL_FAILURE(PickFourAndSeat());
-  const MatchPlay quit = PlayMatch(*drive_, 0, 20000);
+  const MatchPlay quit = PlayMatch(*drive_, 0, 20000, false);
   EXPECT_EQ(quit.failure, "");
   EXPECT_TRUE(quit.sawBar);
   ASSERT_NO_FATAL_FAILURE(ReachTitleButtons());

@@ -221,9 +221,9 @@ void DriveTest::PickFourAndSeat() {
     d.MoveTo(88, y);
     d.Step();
     EXPECT_EQ(select.hoveredCharacter, k + 1);
-    if (k == 0) {
+    if (k == 0 && readFrames_) {
       EXPECT_EQ(CheckProfilePanel(first = d.Frame(), nobody), "");
-    } else if (k == 1) {
+    } else if (k == 1 && readFrames_) {
       EXPECT_EQ(CheckProfilesDiffer(d.Frame(), first), "");
     }
     if (k == kPicks - 1) d.SaveScreen("05-select");
@@ -233,7 +233,7 @@ void DriveTest::PickFourAndSeat() {
   for (int i = 0; i < 40 && select.state == kSelectSeatingState; ++i) {
     if (select.seatingStep == 10) d.SaveScreen("06-seating");
     d.Click(400, 300);
-    if (select.state == kSelectSeatingState) {
+    if (select.state == kSelectSeatingState && readFrames_) {
       EXPECT_EQ(CheckDiceFaces(d.Frame(), select.die1, select.die2), "");
     }
   }
@@ -310,7 +310,7 @@ void DriveTest::UnlockOnTheReward() {
 void DriveTest::PlayTheMatch(int quitAfterHands) {
   Drive& d = *drive_;
   ASSERT_TRUE(d.StepUntil([&] { return d.Screen() == ScreenId::Match; }, 3000)) << "no match began";
-  const MatchPlay play = PlayMatch(d, quitAfterHands, 200000);
+  const MatchPlay play = PlayMatch(d, quitAfterHands, 200000, readFrames_);
   EXPECT_EQ(play.failure, "");
   EXPECT_GT(play.discards, 0);
   EXPECT_TRUE(play.sawBar);

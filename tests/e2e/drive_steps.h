@@ -111,6 +111,9 @@ class DriveTest : public ::testing::Test {
 
   testing::TempFolder game_;
   std::unique_ptr<Drive> drive_;
+  // The folder holds every demo picture, so the frames are read for them; a damaged folder
+  // shows what it can.
+  bool readFrames_ = true;
   // What the reward unlocked: the character and the entry its seen list gains.
   int32_t rewarded_ = -1;
   std::string rewardedKey_;

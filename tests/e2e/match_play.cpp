@@ -113,8 +113,12 @@ Point HandSlotPoint(int slot) {
           static_cast<int>(std::lround((1.0f - ndc.y) * 300.0f))};
 }
 
-MatchPlay PlayMatch(Drive& drive, int quitAfterHands, int limit) {
+MatchPlay PlayMatch(Drive& drive, int quitAfterHands, int limit, bool readFrames) {
   MatchPlay play;
+  // A check of the frame last drawn, when the frames are read.
+  const auto read = [&](const auto& check) {
+    if (readFrames) Note(play, check(drive.Frame()));
+  };
   Table& table = *GetTable();
   const int64_t total = test::PointTotal(GetRoundState());
   TableState previous = table.state;
@@ -143,9 +147,8 @@ MatchPlay PlayMatch(Drive& drive, int quitAfterHands, int limit) {
       drive.MoveTo(kAboveBarX, kAboveBarY);
       drive.Step();
       if (menu.openRequest == 0 || menu.fullyOpen == 0) continue;
-      const platform::Image frame = drive.Frame();
-      Note(play, CheckTableFelt(frame));
-      Note(play, CheckActionBar(frame, menu));
+      read(CheckTableFelt);
+      read([&](const platform::Image& frame) { return CheckActionBar(frame, menu); });
       if (!play.sawBar) drive.SaveScreen("08-table-bar");
       play.sawBar = true;
       if (play.hands >= quitAfterHands) {
@@ -214,7 +217,7 @@ MatchPlay PlayMatch(Drive& drive, int quitAfterHands, int limit) {
       case TableState::kWinSettled:
         // The fade has reached the ending's level and the display shows over the table.
         if (!play.sawWinDisplay) {
-          Note(play, CheckWinDisplay(drive.Frame()));
+          read(CheckWinDisplay);
           drive.SaveScreen("09-win-display");
         }
         play.sawWinDisplay = play.sawWinOrDraw = true;
@@ -224,7 +227,7 @@ MatchPlay PlayMatch(Drive& drive, int quitAfterHands, int limit) {
       case TableState::kAbortiveFadeOut:
         // The first frame past the fade-in shows the notice at its full level.
         if (!play.sawDrawNotice && table.fadeLevel > 40) {
-          Note(play, CheckDrawNotice(drive.Frame()));
+          read(CheckDrawNotice);
           drive.SaveScreen("09-draw-notice");
           play.sawDrawNotice = play.sawWinOrDraw = true;
         }
@@ -247,7 +250,7 @@ MatchPlay PlayMatch(Drive& drive, int quitAfterHands, int limit) {
           break;
         }
         if (!play.sawStandings) {
-          Note(play, CheckStandings(drive.Frame()));
+          read(CheckStandings);
           drive.SaveScreen("10-standings");
         }
         play.sawStandings = true;

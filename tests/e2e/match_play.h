@@ -31,7 +31,8 @@ Point HandSlotPoint(int slot);
 
 // Plays until the match hands over to the reward screen or ends (the screen machine is back
 // at the title), `quitAfterHands` hands have ended (then Quit on the bar and Yes), or `limit`
-// steps. Points plus riichi sticks are checked at every hand's end.
-MatchPlay PlayMatch(Drive& drive, int quitAfterHands, int limit);
+// steps. Points plus riichi sticks are checked at every hand's end; with `readFrames` the
+// table, the bar, the win and draw displays and the standings are read from the frames too.
+MatchPlay PlayMatch(Drive& drive, int quitAfterHands, int limit, bool readFrames = true);
 
 }  // namespace zeq::e2e
