@@ -178,10 +178,4 @@ int32_t Table::RandomOtherCharacterId(int32_t characterId) const {
   return others[platform::NextRandom() % 3]->characterId;
 }
 
-void Table::ClearCallOptions(Player& player) {
-  player.kanOptions.fill(KanOption{});
-  player.chiOptions.fill(ChiOption{});
-  player.ponKind = 0;
-}
-
 }  // namespace zeq

@@ -120,7 +120,6 @@ class Table {
   int32_t CharacterIdNext(int32_t characterId) const;
   int32_t RandomOtherCharacterId(int32_t characterId) const;
 
-  void ClearCallOptions(Player& player);
   // 1 once the dice have settled and the human has clicked.
   int RunDiceThrow();
   // 1 while a seat's speech line holds the state machine.
