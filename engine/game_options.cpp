@@ -12,17 +12,6 @@ OptionAppliers gAppliers;
 
 GameOptions::GameOptions() = default;
 
-int OptionWordIndex(OptionId id) {
-  switch (id >> 28) {
-    case 0x0: return 0;
-    case 0x1: return 1;
-    case 0x2: return 2;
-    case 0x4: return 3;
-    case 0x8: return 4;
-    default: return -1;
-  }
-}
-
 uint32_t GameOptions::IsSet(OptionId id) const {
   int word = OptionWordIndex(id);
   if (word < 0) return 0;

@@ -71,8 +71,18 @@ struct GameOptions {
   int lastMouseY = 0;
 };
 
-// Word index selected by an id's top nibble, or -1.
-int OptionWordIndex(OptionId id);
+// Word index selected by an id's top nibble, or -1; inline, as the rules ask it many times per
+// evaluated hand.
+constexpr int OptionWordIndex(OptionId id) {
+  switch (id >> 28) {
+    case 0x0: return 0;
+    case 0x1: return 1;
+    case 0x2: return 2;
+    case 0x4: return 3;
+    case 0x8: return 4;
+    default: return -1;
+  }
+}
 
 GameOptions* GetGameOptions();
 void DeleteGameOptions();

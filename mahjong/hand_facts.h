@@ -59,7 +59,7 @@ struct RuleWords {
   std::array<uint32_t, kOptionWordCount> words{};
 
   uint32_t Value(OptionId id) const {
-    const int word = RuleWordIndex(id);
+    const int word = OptionWordIndex(id);
     return word < 0 ? 0 : words[static_cast<size_t>(word)] & id & 0x0FFFFFFFu;
   }
   bool On(OptionId id) const { return Value(id) != 0; }

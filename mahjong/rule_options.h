@@ -11,21 +11,10 @@
 
 namespace zeq {
 
-// The option word an id's selector nibble names (as GameOptions::IsSet reads it), -1 for none;
-// worked out when the program is compiled for the constants below.
-constexpr int RuleWordIndex(OptionId id) {
-  switch (id >> 28) {
-    case 0x1: return 1;
-    case 0x2: return 2;
-    case 0x4: return 3;
-    case 0x8: return 4;
-    default: return id >> 28 == 0 ? 0 : -1;
-  }
-}
 // Word AND mask of the working copy (unshifted): GameOptions::IsSet, inline, as the rules ask
 // it many times per evaluated hand.
 inline uint32_t RuleValue(OptionId id) {
-  const int word = RuleWordIndex(id);
+  const int word = OptionWordIndex(id);
   return word < 0 ? 0 : GetGameOptions()->working[static_cast<size_t>(word)] & id & 0x0FFFFFFFu;
 }
 inline bool IsRuleOn(OptionId id) { return RuleValue(id) != 0; }
