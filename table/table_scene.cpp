@@ -30,11 +30,6 @@ float TileLength() { return std::fabs(TileModel().boxMax.z - TileModel().boxMin.
 
 float Width(const TileBounds& box) { return std::fabs(box.max.x - box.min.x); }
 
-// The turn into a seat's frame: a quarter turn per screen seat, the human's at the front.
-Mat4 SeatRotation(const Player& player) {
-  return platform::MatrixRotationY(-static_cast<float>(player.screenSeat) * 1.5707964f);
-}
-
 void Place(const Mat4& m) { GetGraphicsDevice()->placementMatrix = m; }
 
 // One meld tile, right to left: a sideways tile takes 3.8 and lies centred on the row's depth.

@@ -77,6 +77,10 @@ TileBounds DrawTile(TileCode tile, const Vec3& position, const Vec3* rotation, i
   return {model->boxMax, model->boxMin};
 }
 
+platform::Mat4 SeatRotation(const Player& player) {
+  return platform::MatrixRotationY(-static_cast<float>(player.screenSeat * 90) * platform::kDegreesToRadians);
+}
+
 void DrawDealerMarker(const Player& player) {
   const RoundState& round = GetRoundState();
   // Hand n of the wind round: the first hand's East now sits at seat wind 1, 4, 3, 2.
@@ -86,10 +90,7 @@ void DrawDealerMarker(const Player& player) {
     return;
   }
   GraphicsDevice* graphics = GetGraphicsDevice();
-  if (player.screenSeat >= 0 && player.screenSeat <= 3) {
-    graphics->placementMatrix =
-        platform::MatrixRotationY(-static_cast<float>(player.screenSeat * 90) * platform::kDegreesToRadians);
-  }
+  if (player.screenSeat >= 0 && player.screenSeat <= 3) graphics->placementMatrix = SeatRotation(player);
   const uint32_t matchLength = GetGameOptions()->working[1] & 0xF;
   std::string_view picture = DealerMarkerPicture(round.roundWind, matchLength);
   TextureCache* textures = GetTextureCache();

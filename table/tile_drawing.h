@@ -33,6 +33,10 @@ std::string_view DealerMarkerPicture(int roundWind, uint32_t matchLengthField);
 TileBounds DrawTile(TileCode tile, const platform::Vec3& position, const platform::Vec3* rotation,
                     int alphaPercent);
 
+// The turn into a player's seat frame: a quarter turn per screen seat, the human's (seat 0) at
+// the front.
+platform::Mat4 SeatRotation(const Player& player);
+
 // The starting-dealer marker in the player's seat frame, for the player who was East in the
 // first hand of the wind round.
 void DrawDealerMarker(const Player& player);
