@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics_device.h"
+#include "engine/quad_drawer.h"
 #include "engine/texture_cache.h"
 
 namespace zeq {
@@ -65,16 +66,7 @@ void DrawBandText(const BandGeometry& g, float alpha) {
 
 }  // namespace
 
-uint32_t BandColour(float alpha) {
-  const float a = alpha * 0.5f;
-  uint32_t byte = 0;
-  if (a >= 1.0f) {
-    byte = 255;
-  } else if (a > 0.0f) {
-    byte = static_cast<uint32_t>(a * 255.0f + 0.5f);
-  }
-  return byte << 24;
-}
+uint32_t BandColour(float alpha) { return AlphaByte(alpha * 0.5f) << 24; }
 
 int DrawMessageBand(int band, std::string_view text, bool top, bool instant, float alpha) {
   const BandGeometry g = GeometryOf(band, top);

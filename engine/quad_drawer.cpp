@@ -79,8 +79,8 @@ void PlaceCorners(const GraphicsDevice& g, float pivotX, float pivotY, const flo
 
 uint32_t AlphaByte(float alpha) {
   if (alpha >= 1.0f) return 255;
-  if (alpha <= 0.0f) return 0;
-  return static_cast<uint32_t>(alpha * 255.0f + 0.5f);
+  if (alpha > 0.0f) return static_cast<uint32_t>(alpha * 255.0f + 0.5f);
+  return 0;  // also for NaN, which no integer can hold
 }
 
 int GraphicsDevice::DrawPlacedQuad(const QuadPlacement& quad) {

@@ -46,8 +46,8 @@ void DeleteScrollOffset();
 // 1 when the point lies inside the triangle (x0, y0, x1, y1, x2, y2) or on an edge or corner.
 int PointInTriangle2D(const float triangle[6], const float point[2]);
 
-// An alpha of 0..1 as a colour's alpha byte: 1 or more gives 255, 0 or less 0, otherwise
-// rounded to the nearest step.
+// An alpha of 0..1 as a colour's alpha byte: 1 or more gives 255, 0 or less (or NaN) 0,
+// otherwise rounded to the nearest step.
 uint32_t AlphaByte(float alpha);
 
 // Passes each (x, y) through the centre-relative round trip (x + 400) - 400, (y + 300) - 300

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/cp932.h"
 #include "tests/engine/pg8_fixture.h"
 #include "tests/support/headless_device.h"
@@ -37,6 +39,7 @@ TEST(MessageBandColourTest, ColourIsBlackAtHalfTheAlpha) {
   EXPECT_EQ(BandColour(2.0f), 255u << 24);
   EXPECT_EQ(BandColour(0.0f), 0u);
   EXPECT_EQ(BandColour(-1.0f), 0u);
+  EXPECT_EQ(BandColour(std::numeric_limits<float>::quiet_NaN()), 0u);
 }
 
 TEST_F(MessageBandTest, EachBandDrawsAtItsPlace) {
