@@ -48,6 +48,7 @@ bool OggStreamPlayer::OpenImage(std::vector<uint8_t> image) {
   std::lock_guard pass(passMutex_);
   if (stream_ != nullptr) stream_->Reset();
   stream_.reset();
+  open_ = false;
   decoder_.reset();
 
   image_ = std::move(image);
@@ -76,6 +77,7 @@ bool OggStreamPlayer::OpenImage(std::vector<uint8_t> image) {
   rate_ = decoder->rate();
   stream_ = platform::OpenWaveStream(rate_, channels_, [this] { freeBuffers_.release(); });
   if (stream_ == nullptr) return fail();
+  open_ = true;
   decoder_ = std::move(decoder);
   fill_.reserve(kBufferSamples);
   if (worker_ == Worker::kThread && !thread_.joinable()) thread_ = std::thread([this] { ThreadMain(); });
@@ -130,6 +132,7 @@ bool OggStreamPlayer::Close() {
   // Every queued buffer is reported done here, so the free count is whole again.
   if (stream_ != nullptr) stream_->Reset();
   stream_.reset();
+  open_ = false;
   decoder_.reset();
   loopCount_ = 0;
   return true;
@@ -254,6 +257,6 @@ bool OggStreamPlayer::fading() const {
 
 int OggStreamPlayer::loopCount() const { return loopCount_; }
 
-bool OggStreamPlayer::isOpen() const { return stream_ != nullptr; }
+bool OggStreamPlayer::isOpen() const { return open_; }
 
 }  // namespace zeq

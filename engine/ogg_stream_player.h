@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -117,7 +118,10 @@ class OggStreamPlayer {
   std::mutex passMutex_;
   std::vector<uint8_t> image_;
   size_t readAt_ = 0;
-  int loopCount_ = 0;
+  // Counted down by the worker and read by the main thread, which may not wait for a pass (one
+  // waits up to a pass interval for a free buffer): atomic, as is whether a stream is open.
+  std::atomic<int> loopCount_ = 0;
+  std::atomic<bool> open_ = false;
   int channels_ = 0;
   int rate_ = 0;
   std::unique_ptr<platform::VorbisDecoder> decoder_;
