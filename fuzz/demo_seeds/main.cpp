@@ -5,13 +5,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/pa8_file.h"
+#include "platform/files.h"
 #include "tools/demo_content.h"
 
 namespace {
@@ -28,14 +30,19 @@ struct SeedWriter {
   fs::path root;
   size_t written = 0;
 
+  // A seed that cannot be written ends the program with an error: a corpus missing its seeds
+  // would let the fuzz run pass while it tried far less.
   void Write(const char* target, const std::string& name, const Bytes& bytes) {
     const fs::path folder = root / target;
-    fs::create_directories(folder);
+    std::error_code error;
+    fs::create_directories(folder, error);
     // Archive names may hold CP932 bytes and folder parts; the seed's name needs neither.
     std::string file = "demo_";
     for (char c : name) file += (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '.' ? c : '_';
-    std::ofstream out(folder / file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (error || !zeq::platform::ReplaceFile(folder / file, bytes)) {
+      std::fprintf(stderr, "zeq-fuzz-seeds: cannot write %s\n", (folder / file).string().c_str());
+      std::exit(1);
+    }
     ++written;
   }
 };
