@@ -8,12 +8,14 @@
 #include <type_traits>
 
 #include "mahjong/hand_helpers.h"
+#include "mahjong/hand_search.h"
 #include "mahjong/hand_waits.h"
 #include "mahjong/round_state.h"
 #include "mahjong/rule_checks.h"
 #include "mahjong/special_yaku.h"
 #include "mahjong/win_evaluation.h"
 #include "mahjong/winning_forms.h"
+#include "mahjong/yakuman_tests.h"
 
 namespace zeq {
 namespace {
@@ -59,6 +61,22 @@ void LeaveNoWin(Player& p) {
   PutMeldKinds(p);
 }
 
+// On a seat's first draw the evaluation also tries thirteen unconnected tiles, on the work copy of
+// a concealed fourteen-tile hand (its kinds in hand order), which it leaves in the Player whatever
+// the answer. True when that shape is not met either; the work copy is then laid as the
+// evaluation lays it.
+bool FirstDrawCannotWin(Player& p, int tiles) {
+  if (CountMelds(p) != 0) return true;
+  const KindCounts counts = CountKinds(p.hand.data(), tiles);
+  int total = 0;
+  for (const uint8_t c : counts) total += c;
+  if (total != kHandSlots) return true;
+  size_t n = 0;
+  for (size_t i = 0; i < counts.size(); ++i)
+    for (int k = 0; k < counts[i]; ++k) p.workHand[n++] = kTileKindOrder[i];
+  return ScoreThirteenUnconnected(p) == 0;
+}
+
 }  // namespace
 
 int CanRon(Player& p) {
@@ -98,8 +116,7 @@ int CanTsumo(Player& p) {
   // The marked white dragon on the one-shot turn of a riichi completes the hand as any kind;
   // the evaluation finds which when the win is taken.
   if (p.winningTile == kMarkedWhiteDragon && p.riichi != 0 && p.oneShot == 1) return 1;
-  // Thirteen unconnected tiles win on the first draw only: that one is left to the evaluation.
-  if (!HasNoDiscards(p) && CannotComplete(p, p.winningTile, tiles - 1)) {
+  if (CannotComplete(p, p.winningTile, tiles - 1) && (!HasNoDiscards(p) || FirstDrawCannotWin(p, tiles))) {
     LeaveNoWin(p);
     p.canTsumo = 0;
     return 0;
