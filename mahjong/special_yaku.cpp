@@ -58,8 +58,12 @@ void CountSpecialYakuman(const Player& p, HandShape shape, YakumanTable& table) 
   });
 }
 
+bool MayScoreSpecialWinningShape(const Player& p) {
+  return IsSpecialYakuUnavailable(SpecialYakuCode(kAllHonoursAnyShapeId), p) == 0;
+}
+
 int IsSpecialWinningShape(Player& p) {
-  if (IsSpecialYakuUnavailable(SpecialYakuCode(kAllHonoursAnyShapeId), p)) return 0;
+  if (!MayScoreSpecialWinningShape(p)) return 0;
   // Only a whole hand: the winning tile in it, or the discard making it whole.
   if ((CountHandTiles(p) + (p.canRon != 0 ? 1 : 0)) % 3 != 2) return 0;
   return SpecialYakuRow(kAllHonoursAnyShapeId).test(SpecialHand(p, HandShape::kNoSets, nullptr)) != 0 ? 1 : 0;

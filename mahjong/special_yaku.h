@@ -29,5 +29,7 @@ void CountSpecialYakuman(const Player& p, HandShape shape, YakumanTable& table);
 // winning shapes that no decomposition describes, for a player who may score it: a closed hand
 // of honours only, in any shape. Writes nothing.
 int IsSpecialWinningShape(Player& p);
+// Whether the player may score that shape at all (the option and the character's id).
+bool MayScoreSpecialWinningShape(const Player& p);
 
 }  // namespace zeq

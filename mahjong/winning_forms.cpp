@@ -5,10 +5,12 @@
 #include "mahjong/fu_points.h"
 #include "mahjong/hand_helpers.h"
 #include "mahjong/hand_shapes.h"
+#include "mahjong/hand_waits.h"
 #include "mahjong/interpretation.h"
 #include "mahjong/interpretation_search.h"
 #include "mahjong/round_state.h"
 #include "mahjong/rule_options.h"
+#include "mahjong/special_yaku.h"
 #include "mahjong/win_evaluation.h"
 #include "mahjong/yaku_slots.h"
 
@@ -169,9 +171,16 @@ int HasYakuOnEveryWait(Player& p) {
 
   CommonYaku common;
   {
+    // Only the waits of the hand without its winning tile make forms, but for the first draw's
+    // thirteen unconnected tiles and the characters' shape of honours, which no wait shows.
+    const bool selfDrawn = p.canRon == 0;
+    const bool onlyWaits = !(selfDrawn && HasNoDiscards(p)) && !MayScoreSpecialWinningShape(p);
+    const uint64_t waits = onlyWaits ? HandWaits(p, selfDrawn ? CountHandTiles(p) - 1 : -1) : ~uint64_t{0};
     FormHand form(p, GetRoundState());
     StandardWaitsHint hint;
-    for (TileKind kind : kTileKindOrder) {
+    for (size_t k = 0; k < kTileKindOrder.size(); ++k) {
+      if ((waits >> k & 1) == 0) continue;
+      const TileKind kind = kTileKindOrder[k];
       const TileCode extra = form.Complete(kind);
       // Each form is read once, with the winning tile's place left open as the rule counts it.
       ForEachInterpretation(
