@@ -827,13 +827,13 @@ bool GreedyOfSuits(const std::array<const SuitReadings*, 3>& suits, const SetRea
 
 }  // namespace
 
-int ListPairReadings(const CountedKinds& hand, PairReadings* out, int capacity) {
-  const KindCounts& counts = hand.counts;
+int ListPairReadings(const KindCounts& counts, const std::array<int, 4>& groupTiles, PairReadings* out,
+                     int capacity) {
   // Sets never cross groups: the pair lies in the one group whose tiles count 2 mod 3, and
   // every other group splits into sets on its own.
   int pairGroup = -1;
   for (int g = 0; g < 4; ++g) {
-    const int tiles = hand.GroupTiles(g);
+    const int tiles = groupTiles[static_cast<size_t>(g)];
     if (tiles % 3 == 1 || (tiles % 3 == 2 && pairGroup >= 0)) return 0;
     if (tiles % 3 == 2) pairGroup = g;
   }

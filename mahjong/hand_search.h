@@ -149,6 +149,8 @@ struct PairReadings {
 };
 // The pairs written, at most `capacity`; 0 when the counts are no pair and sets. The suits'
 // splits are remembered by their counts (the rules run on one thread).
-int ListPairReadings(const CountedKinds& hand, PairReadings* out, int capacity);
+// `groupTiles`: the tiles of each group (the three number suits, then the honours).
+int ListPairReadings(const KindCounts& counts, const std::array<int, 4>& groupTiles, PairReadings* out,
+                     int capacity);
 
 }  // namespace zeq

@@ -14,21 +14,37 @@
 namespace zeq {
 namespace {
 
-// Kind counts of the concealed hand plus `extra`, and the kinds they hold (bit i for
-// kTileKindOrder index i); false when the tile count cannot be a winning hand beside the melds.
-bool CountConcealedKinds(const Player& p, TileCode extra, CountedKinds& hand, uint64_t& kinds) {
-  hand = {};
-  kinds = 0;
-  const auto count = [&hand, &kinds](TileCode t) {
-    hand.Add(t);
-    kinds |= KindBit(t);
+// The concealed hand plus `extra`, counted: the tiles of each kind, the kinds held (bit i for
+// kTileKindOrder index i) and the tiles of each group (the three number suits, the honours).
+struct ConcealedCounts {
+  KindCounts counts{};
+  uint64_t kinds = 0;
+  std::array<int, 4> groupTiles{};
+  int total = 0;
+};
+
+constexpr std::array<uint8_t, kTileKindCount> kGroupOfKind = [] {
+  std::array<uint8_t, kTileKindCount> g{};
+  for (int i = 0; i < kTileKindCount; ++i)
+    g[static_cast<size_t>(i)] = static_cast<uint8_t>(i < 27 ? i / 9 : 3);
+  return g;
+}();
+
+// False when the tile count cannot be a winning hand beside the melds.
+bool CountConcealedKinds(const Player& p, TileCode extra, ConcealedCounts& c) {
+  c = {};
+  const auto count = [&c](TileCode t) {
+    const int i = KindOrderIndex(t);
+    if (i < 0) return;
+    ++c.counts[static_cast<size_t>(i)];
+    c.kinds |= uint64_t{1} << i;
+    ++c.groupTiles[kGroupOfKind[static_cast<size_t>(i)]];
+    ++c.total;
   };
   const int n = CountHandTiles(p);
   for (int i = 0; i < n; ++i) count(p.hand[static_cast<size_t>(i)]);
   count(extra);
-  int total = 0;
-  for (int g = 0; g < 4; ++g) total += hand.GroupTiles(g);
-  return total == kHandSlots - 3 * CountMelds(p);
+  return c.total == kHandSlots - 3 * CountMelds(p);
 }
 
 // True when `tile` is the only tile of its kind and no tile of its suit lies within two of it.
@@ -214,25 +230,26 @@ void OfferStandardReadings(Search& search, const PairReadings* pairs, int n) {
 void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, InterpretationVisitor visit,
                            void* context, StandardWaitsHint* hint) {
   Search search(p, eachPlace, visit, context);
-  CountedKinds hand;
-  const KindCounts& c = hand.counts;
-  uint64_t kinds = 0;
-  if (CountConcealedKinds(p, extra, hand, kinds)) {
+  ConcealedCounts counted;
+  const KindCounts& c = counted.counts;
+  if (CountConcealedKinds(p, extra, counted)) {
     const bool concealed = CountMelds(p) == 0;
-    const int kindCount = std::popcount(kinds);
+    const int kindCount = std::popcount(counted.kinds);
     // Most discards touch no tile of the hand: alone they make no set and no pair.
     const bool connected = !IsIsolated(c, extra);
     std::array<PairReadings, 7> pairs;
-    const int pairCount = connected && (hint == nullptr || HasStandardReadingWithHint(p, c, hint))
-                              ? ListPairReadings(hand, pairs.data(), static_cast<int>(pairs.size()))
-                              : 0;
+    const int pairCount =
+        connected && (hint == nullptr || HasStandardReadingWithHint(p, c, hint))
+            ? ListPairReadings(c, counted.groupTiles, pairs.data(), static_cast<int>(pairs.size()))
+            : 0;
     const bool standard = pairCount > 0;
     // Seven pairs are seven kinds, thirteen orphans thirteen.
     const bool sevenPairs = connected && concealed && kindCount == 7 && IsSevenPairsCounts(c);
     const bool orphans = concealed && kindCount == 13 && IsThirteenOrphansCounts(c);
     // Thirteen unconnected tiles: only a fourteen-tile hand on the first draw.
     const bool firstDraw = extra == 0 && concealed && HasNoDiscards(p);
-    if (standard || sevenPairs || orphans || firstDraw) search.work = WorkCopyOf(c, kinds, search.workFacts);
+    if (standard || sevenPairs || orphans || firstDraw)
+      search.work = WorkCopyOf(c, counted.kinds, search.workFacts);
     if (standard) {
       search.melds = MeldFacts(p);
       OfferStandardReadings(search, pairs.data(), pairCount);
@@ -245,8 +262,8 @@ void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, Interpreta
     }
   }
   if (IsSpecialWinningShape(p)) {
-    CountConcealedKinds(p, extra, hand, kinds);
-    search.work = WorkCopyOf(c, kinds, search.workFacts);
+    CountConcealedKinds(p, extra, counted);
+    search.work = WorkCopyOf(c, counted.kinds, search.workFacts);
     search.OfferWithoutSets();
   }
 }
