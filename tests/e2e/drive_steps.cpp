@@ -217,8 +217,8 @@ void DriveTest::PickFourAndSeat() {
       EXPECT_EQ(select.chosen.size(), 2u);
       continue;
     }
-    const int y = 88 + 104 * k;
-    d.MoveTo(88, y);
+    const Point slot = FindPoint(ColumnSlotAt, k);
+    d.MoveTo(slot.x, slot.y);
     d.Step();
     EXPECT_EQ(select.hoveredCharacter, k + 1);
     if (k == 0 && readFrames_) {
@@ -227,7 +227,7 @@ void DriveTest::PickFourAndSeat() {
       EXPECT_EQ(CheckProfilesDiffer(d.Frame(), first), "");
     }
     if (k == kPicks - 1) d.SaveScreen("05-select");
-    d.Click(88, y);
+    d.Click(slot.x, slot.y);
   }
   ASSERT_EQ(select.state, kSelectSeatingState) << "four picks did not start the seating";
   for (int i = 0; i < 40 && select.state == kSelectSeatingState; ++i) {

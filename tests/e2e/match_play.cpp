@@ -17,6 +17,7 @@
 #include "mahjong/tile.h"
 #include "platform/draw_device.h"
 #include "table/action_menu.h"
+#include "table/confirm_dialog.h"
 #include "table/hand_tile_pick.h"
 #include "table/table.h"
 #include "table/table_services.h"
@@ -31,7 +32,6 @@ using platform::Vec3;
 
 // Where the pointer rests when it points at nothing: above the hand and the bar.
 constexpr int kRestX = 400, kRestY = 200;
-constexpr int kYesX = 328, kDialogY = 300;
 constexpr int kAboveBarX = 400, kAboveBarY = 540;
 
 bool InTileSuit(TileCode tile) {
@@ -256,7 +256,11 @@ MatchPlay PlayMatch(Drive& drive, int quitAfterHands, int limit, bool readFrames
         play.sawStandings = true;
         drive.Click(kRestX, kRestY);
         break;
-      case TableState::kQuitConfirm: drive.Click(kYesX, kDialogY); break;
+      case TableState::kQuitConfirm: {
+        const Point yes = FindPoint(ConfirmDialogButtonAt, kConfirmYes);
+        drive.Click(yes.x, yes.y);
+        break;
+      }
       default:
         // The dice and the other waits show the click-to-continue pointer.
         if (GetInputState()->cursorKind == kCursorClickToContinue) {
