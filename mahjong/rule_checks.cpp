@@ -1,5 +1,6 @@
 #include "mahjong/rule_checks.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "mahjong/hand_helpers.h"
@@ -36,12 +37,14 @@ uint64_t Waits(Player& p) {
   return HandWaits(p);
 }
 
-// Every slot is looked at, without stopping at the first match: the loop then runs over
-// several slots at once.
+// Every slot is counted, without stopping at the first match: the loop then runs over several
+// slots at once. A slot of kind 0 holds a tile only when it carries flags.
 bool RiverHolds(const Player& p, TileKind kind) {
-  bool held = false;
-  for (const TileCode t : p.river) held |= t != 0 && KindOf(t) == kind;
-  return held;
+  if (kind == 0)
+    return std::any_of(p.river.begin(), p.river.end(), [](TileCode t) { return t != 0 && KindOf(t) == 0; });
+  int held = 0;
+  for (const TileCode t : p.river) held += KindOf(t) == kind;
+  return held != 0;
 }
 
 bool MeetsRiichiMeldCondition(const Player& p) {
