@@ -701,7 +701,7 @@ class SuitReadingMemo {
     const Key key = KeyOf(faces);
     size_t slot = Hash(key);
     for (; slots_[slot].key.high != 0; slot = (slot + 1) & (slots_.size() - 1))
-      if (slots_[slot].key == key) return entries_[slots_[slot].index];
+      if (slots_[slot].key == key) return *slots_[slot].entry;
     if (2 * (entries_.size() + 1) > slots_.size()) Grow();
     Add(key, faces);
     return entries_.back();
@@ -717,7 +717,7 @@ class SuitReadingMemo {
   };
   struct Slot {
     Key key;
-    uint32_t index = 0;
+    const SuitReadings* entry = nullptr;
   };
   static Key KeyOf(const uint8_t* faces) {
     Key key;
@@ -729,16 +729,16 @@ class SuitReadingMemo {
     const uint64_t h = (key.low ^ (uint64_t{key.high} << 59)) * 0x9E3779B97F4A7C15ull;
     return static_cast<size_t>(h >> 32) & (slots_.size() - 1);
   }
-  void Place(const Key& key, uint32_t index) {
+  void Place(const Key& key, const SuitReadings* entry) {
     size_t slot = Hash(key);
     while (slots_[slot].key.high != 0) slot = (slot + 1) & (slots_.size() - 1);
-    slots_[slot] = {key, index};
+    slots_[slot] = {key, entry};
   }
   void Grow() {
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(old.empty() ? 1024 : 2 * old.size(), Slot{});
     for (const Slot& s : old)
-      if (s.key.high != 0) Place(s.key, s.index);
+      if (s.key.high != 0) Place(s.key, s.entry);
   }
   void Add(const Key& key, const uint8_t* faces) {
     SuitCounts c{};
@@ -763,8 +763,8 @@ class SuitReadingMemo {
     };
     r.runsFirst = greedy(true, r.runs);
     r.tripletsFirst = greedy(false, r.triplets);
-    Place(key, static_cast<uint32_t>(entries_.size()));
     entries_.push_back(r);
+    Place(key, &entries_.back());
   }
 
   std::vector<Slot> slots_;

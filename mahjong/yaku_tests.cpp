@@ -177,6 +177,12 @@ int CountRedFives(const Player& p, const RuleWords& rules) {
   const auto isRed = [suits](TileCode t) {
     return (t & kTileRedFive) != 0 && FaceOf(t) == 4 && (SuitOf(t) & suits) != 0;
   };
+  // Most hands hold no red five at all: one pass over the flags first.
+  TileCode flags = IsRonWin(p) ? p.winningTile : 0;
+  for (const Meld& m : p.melds)
+    for (TileCode t : m.tiles) flags |= t;
+  for (TileCode t : p.hand) flags |= t;
+  if ((flags & kTileRedFive) == 0) return 0;
   int n = 0;
   for (const Meld& m : p.melds)
     for (TileCode t : m.tiles) n += isRed(t);
