@@ -2,6 +2,7 @@
 # One entry for players and developers on Debian 12:
 #   bash scripts/zeq.sh play   install what is missing, build, make the demo data, start the game
 #   bash scripts/zeq.sh test   the same set-up, then every unit test
+#   bash scripts/zeq.sh build  the set-up alone (CI runs the tests beside its next steps)
 # ZEQ_JOBS=N limits the parallel build and test jobs (default: every core to build, the test
 # preset's count to test).
 set -euo pipefail
@@ -62,8 +63,13 @@ case "${1:-}" in
     make_data
     ctest --preset default ${ZEQ_JOBS:+-j "$ZEQ_JOBS"}
     ;;
+  build)
+    install_missing
+    build default
+    make_data
+    ;;
   *)
-    echo "usage: bash scripts/zeq.sh play|test" >&2
+    echo "usage: bash scripts/zeq.sh play|test|build" >&2
     exit 2
     ;;
 esac
