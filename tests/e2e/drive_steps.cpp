@@ -28,8 +28,9 @@ using platform::MouseButton;
 
 namespace {
 
-// A picture played full screen from its start, its messages clicked on as a player reads them,
-// until it ends on the click-to-continue pointer; one frame of it saved on the way.
+// The character's first picture played full screen from its start, its messages clicked on as a
+// player reads them, until it ends on the click-to-continue pointer; one frame of it saved on the
+// way.
 void WatchThePicture(Drive& d, int32_t character, const std::function<bool()>& playing,
                      const std::string& screen) {
   ASSERT_TRUE(d.StepUntil(playing, 400, true)) << "the picture never began";
@@ -80,10 +81,6 @@ const OptionRow& OptionRowOf(int tab, uint32_t mask) {
   return *std::find_if(page.rows.begin(), page.rows.end(),
                        [&](const OptionRow& r) { return r.mask == mask; });
 }
-
-}  // namespace
-
-namespace {
 
 // A seen list: number, NUL-terminated file name, size, entry after entry.
 std::optional<std::vector<SeenPicture>> ReadSeenList(platform::ByteReader list) {
