@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <deque>
+#include <map>
 #include <vector>
 
 namespace zeq {
@@ -237,44 +237,47 @@ constexpr uint16_t kOneMoreKnown = 16;
 constexpr int kOneMoreShift = 5;
 constexpr std::array<int, 9> kBase5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625};
 
+// Calls `visit` with the counts of every non-decreasing choice of up to four sets of one suit
+// (the same suit may come up more than once, and with a face above four).
+template <typename Visit>
+void ForEachLayoutOfSets(Visit visit) {
+  // Sets 0..6 are the runs from faces 1..7, 7..15 the triplets of faces 1..9.
+  const auto addSet = [](SuitCounts& c, int set, int delta) {
+    if (set < 7) {
+      c[set] += delta, c[set + 1] += delta, c[set + 2] += delta;
+    } else {
+      c[set - 7] += 3 * delta;
+    }
+  };
+  SuitCounts c{};
+  const auto walk = [&](auto& self, int from, int left) -> void {
+    visit(static_cast<const SuitCounts&>(c));
+    if (left == 0) return;
+    for (int s = from; s < 16; ++s) {
+      addSet(c, s, 1);
+      self(self, s, left - 1);
+      addSet(c, s, -1);
+    }
+  };
+  walk(walk, 0, 4);
+}
+
 std::vector<uint16_t> BuildSuitTable() {
-  {
-    std::vector<uint16_t> t(kSuitKeys, 0);
-    // Sets 0..6 are the runs from faces 1..7, 7..15 the triplets of faces 1..9.
-    const auto addSet = [](SuitCounts& c, int set, int delta) {
-      if (set < 7) {
-        c[set] += delta, c[set + 1] += delta, c[set + 2] += delta;
-      } else {
-        c[set - 7] += 3 * delta;
-      }
-    };
-    SuitCounts c{};
-    auto mark = [&](const SuitCounts& counts) {
-      int key = 0;
-      for (int f = 0; f < 9; ++f) {
-        if (counts[f] > 4) return;
-        key += counts[f] * kBase5[f];
-      }
-      t[key] |= kSplitsIntoSets;
-      if (SuitEmptiesGreedily(counts, true)) t[key] |= kRunsFirstEmpties;
-      if (SuitEmptiesGreedily(counts, false)) t[key] |= kTripletsFirstEmpties;
-      for (int f = 0; f < 9; ++f) {
-        if (counts[f] <= 2) t[key + 2 * kBase5[f]] |= kSplitsWithPair;
-      }
-    };
-    // Non-decreasing choices of up to four sets.
-    const auto walk = [&](auto& self, int from, int left) -> void {
-      mark(c);
-      if (left == 0) return;
-      for (int s = from; s < 16; ++s) {
-        addSet(c, s, 1);
-        self(self, s, left - 1);
-        addSet(c, s, -1);
-      }
-    };
-    walk(walk, 0, 4);
-    return t;
-  }
+  std::vector<uint16_t> t(kSuitKeys, 0);
+  ForEachLayoutOfSets([&t](const SuitCounts& counts) {
+    int key = 0;
+    for (int f = 0; f < 9; ++f) {
+      if (counts[f] > 4) return;
+      key += counts[f] * kBase5[f];
+    }
+    t[key] |= kSplitsIntoSets;
+    if (SuitEmptiesGreedily(counts, true)) t[key] |= kRunsFirstEmpties;
+    if (SuitEmptiesGreedily(counts, false)) t[key] |= kTripletsFirstEmpties;
+    for (int f = 0; f < 9; ++f) {
+      if (counts[f] <= 2) t[key + 2 * kBase5[f]] |= kSplitsWithPair;
+    }
+  });
+  return t;
 }
 
 // Small, so that the wait questions, which read it many times a hand, inline it.
@@ -684,97 +687,174 @@ bool operator==(const SetReading& a, const SetReading& b) {
 
 namespace {
 
-// What one suit of a reading splits into, remembered by its counts: every split as
-// ListSuitSplits finds them (its sets numbered as those of the first suit) and the sets each
-// greedy extraction takes, when it empties the suit.
-struct SuitReadings {
-  uint32_t first = 0, count = 0;  // the splits, in SuitReadingMemo's pool
-  bool runsFirst = false, tripletsFirst = false;
-  SetReading runs, triplets;
+// What one suit of a reading splits into: every split as ListSuitSplits finds them (its sets
+// numbered as those of the first suit) and, where a greedy extraction empties the suit, the
+// split it takes (kNoSplit where it does not).
+constexpr uint8_t kNoSplit = 0xF;
+struct SuitSplitView {
+  const SetReading* splits = nullptr;
+  uint8_t count = 0;
+  uint8_t runs = kNoSplit, triplets = kNoSplit;
 };
 
-// Suits by their nine counts, in an open-addressed table that doubles as it fills.
-class SuitReadingMemo {
- public:
-  SuitReadingMemo() { Grow(); }
-  const SuitReadings& Of(const uint8_t* faces) {
-    const Key key = KeyOf(faces);
-    size_t slot = Hash(key);
-    for (; slots_[slot].key.high != 0; slot = (slot + 1) & (slots_.size() - 1))
-      if (slots_[slot].key == key) return *slots_[slot].entry;
-    if (2 * (entries_.size() + 1) > slots_.size()) Grow();
-    Add(key, faces);
-    return entries_.back();
+// The sets a greedy extraction takes from one suit; false when it does not empty the suit.
+bool SuitGreedyReading(SuitCounts c, bool runsFirst, SetReading& out) {
+  if (runsFirst) {
+    TakeRuns(c, 0, &out);
+    TakeTriplets(c, 0, &out);
+  } else {
+    TakeTriplets(c, 0, &out);
+    TakeRuns(c, 0, &out);
   }
-  const SetReading& Split(const SuitReadings& r, uint32_t i) const { return pool_[r.first + i]; }
+  return IsEmpty(c);
+}
+
+// The split of `list` that holds the same sets as `reading`; -1 when none does.
+int IndexOfSplit(const SuitSplitList& list, SetReading reading) {
+  Canonicalise(reading);
+  for (int i = 0; i < list.count; ++i) {
+    SetReading split = list.splits[static_cast<size_t>(i)];
+    Canonicalise(split);
+    if (split == reading) return i;
+  }
+  return -1;
+}
+
+// Every suit of at most four sets and at most four of a face (under three thousand) by its key
+// in base 5, with its splits and the split each greedy extraction takes. Built once and only
+// read after: about 100 KB, so that the lookups of a search stay in the near caches where the
+// base-5 table of every suit (some 4 MB) would not. A suit that is not in it does not split
+// into sets.
+class SuitSplitTable {
+ public:
+  SuitSplitTable() {
+    ForEachLayoutOfSets([this](const SuitCounts& c) { Add(c); });
+  }
+
+  SuitSplitView Of(uint32_t key) const {
+    for (size_t slot = Hash(key);; slot = (slot + 1) & (kSlots - 1)) {
+      const Slot& s = slots_[slot];
+      if (s.key == key + 1) return View(s);
+      if (s.key == 0) return {};
+    }
+  }
 
  private:
-  // Faces 1-8 as bytes, and face 9 plus one (so that 0 marks an empty slot).
-  struct Key {
-    uint64_t low = 0;
-    uint32_t high = 0;
-    bool operator==(const Key&) const = default;
-  };
+  static constexpr size_t kSlots = 8192;  // under half full
   struct Slot {
-    Key key;
-    const SuitReadings* entry = nullptr;
+    uint32_t key = 0;    // the key plus one: 0 marks an empty slot
+    uint16_t first = 0;  // the splits in pool_
+    uint8_t count = 0;
+    // The split the runs-first extraction takes (low four bits) and the triplets-first one
+    // (high four bits); kNoSplit where it does not empty the suit.
+    uint8_t greedy = 0;
   };
-  static Key KeyOf(const uint8_t* faces) {
-    Key key;
-    std::memcpy(&key.low, faces, sizeof key.low);
-    key.high = faces[8] + 1u;
-    return key;
-  }
-  size_t Hash(const Key& key) const {
-    const uint64_t h = (key.low ^ (uint64_t{key.high} << 59)) * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(h >> 32) & (slots_.size() - 1);
-  }
-  void Place(const Key& key, const SuitReadings* entry) {
-    size_t slot = Hash(key);
-    while (slots_[slot].key.high != 0) slot = (slot + 1) & (slots_.size() - 1);
-    slots_[slot] = {key, entry};
-  }
-  void Grow() {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 1024 : 2 * old.size(), Slot{});
-    for (const Slot& s : old)
-      if (s.key.high != 0) Place(s.key, s.entry);
-  }
-  void Add(const Key& key, const uint8_t* faces) {
-    SuitCounts c{};
-    for (int f = 0; f < 9; ++f) c[f] = faces[f];
-    SuitSplitList list;
-    SetReading partial;
-    ListSuitSplits(c, 0, 0, partial, list);
-    SuitReadings r;
-    r.first = static_cast<uint32_t>(pool_.size());
-    r.count = static_cast<uint32_t>(list.count);
-    pool_.insert(pool_.end(), list.splits.begin(), list.splits.begin() + list.count);
-    const auto greedy = [&c](bool runsFirst, SetReading& out) {
-      SuitCounts left = c;
-      if (runsFirst) {
-        TakeRuns(left, 0, &out);
-        TakeTriplets(left, 0, &out);
-      } else {
-        TakeTriplets(left, 0, &out);
-        TakeRuns(left, 0, &out);
-      }
-      return IsEmpty(left);
-    };
-    r.runsFirst = greedy(true, r.runs);
-    r.tripletsFirst = greedy(false, r.triplets);
-    entries_.push_back(r);
-    Place(key, &entries_.back());
+  static size_t Hash(uint32_t key) { return (key * 0x9E3779B1u) >> (32 - std::countr_zero(kSlots)); }
+
+  SuitSplitView View(const Slot& s) const {
+    return {pool_.data() + s.first, s.count, static_cast<uint8_t>(s.greedy & 0xF),
+            static_cast<uint8_t>(s.greedy >> 4)};
   }
 
-  std::vector<Slot> slots_;
-  std::deque<SuitReadings> entries_;  // a deque: the readings given out stay where they are
+  void Add(const SuitCounts& c) {
+    uint32_t key = 0;
+    for (int f = 0; f < 9; ++f) {
+      if (c[f] > 4) return;
+      key += static_cast<uint32_t>(c[f] * kBase5[f]);
+    }
+    size_t slot = Hash(key);
+    for (; slots_[slot].key != 0; slot = (slot + 1) & (kSlots - 1))
+      if (slots_[slot].key == key + 1) return;
+    SuitCounts left = c;
+    SuitSplitList list;
+    SetReading partial;
+    ListSuitSplits(left, 0, 0, partial, list);
+    const auto greedy = [&](bool runsFirst) {
+      SetReading r;
+      const int i = SuitGreedyReading(c, runsFirst, r) ? IndexOfSplit(list, r) : -1;
+      return static_cast<uint8_t>(i < 0 ? kNoSplit : i);
+    };
+    Slot& s = slots_[slot];
+    s.key = key + 1;
+    s.first = static_cast<uint16_t>(pool_.size());
+    s.count = static_cast<uint8_t>(list.count);
+    s.greedy = static_cast<uint8_t>(greedy(true) | greedy(false) << 4);
+    pool_.insert(pool_.end(), list.splits.begin(), list.splits.begin() + list.count);
+  }
+
+  std::array<Slot, kSlots> slots_{};
   std::vector<SetReading> pool_;
 };
 
-SuitReadingMemo& Memo() {
-  static SuitReadingMemo memo;
-  return memo;
+const SuitSplitTable& SplitTable() {
+  static const SuitSplitTable table;
+  return table;
+}
+
+// Suits with a face held more than four times (no real hand, but the rules accept any counts)
+// leave the table: their splits are worked out once and remembered by their nine counts.
+class OverFourSuits {
+ public:
+  SuitSplitView Of(const uint8_t* faces) {
+    std::array<uint8_t, 9> key;
+    std::memcpy(key.data(), faces, key.size());
+    auto [at, added] = entries_.try_emplace(key);
+    Entry& e = at->second;
+    if (added) {
+      SuitCounts c{};
+      for (int f = 0; f < 9; ++f) c[f] = faces[f];
+      SuitCounts left = c;
+      SuitSplitList list;
+      SetReading partial;
+      ListSuitSplits(left, 0, 0, partial, list);
+      // The greedy readings follow the splits.
+      e.splits.assign(list.splits.begin(), list.splits.begin() + list.count);
+      e.view.count = static_cast<uint8_t>(list.count);
+      for (const bool runsFirst : {true, false}) {
+        SetReading r;
+        if (!SuitGreedyReading(c, runsFirst, r)) continue;
+        (runsFirst ? e.view.runs : e.view.triplets) = static_cast<uint8_t>(e.splits.size());
+        e.splits.push_back(r);
+      }
+      e.view.splits = e.splits.data();
+    }
+    return e.view;
+  }
+
+ private:
+  struct Entry {
+    std::vector<SetReading> splits;
+    SuitSplitView view;
+  };
+  std::map<std::array<uint8_t, 9>, Entry> entries_;  // a map: the entries given out stay where they are
+};
+
+OverFourSuits& OverFour() {
+  static OverFourSuits suits;
+  return suits;
+}
+
+// Whether any of the counts is above four, eight at a time: a byte above four either has its
+// top bit set or sets it once 0x7B is added.
+bool AnyCountOverFour(const KindCounts& counts) {
+  std::array<uint64_t, (kTileKindCount + 7) / 8> words{};
+  std::memcpy(words.data(), counts.data(), counts.size());
+  uint64_t any = 0;
+  for (const uint64_t w : words) any |= w | (w + 0x7B7B7B7B7B7B7B7Bull);
+  return (any & 0x8080808080808080ull) != 0;
+}
+
+// The splits of the suit whose nine counts start at `faces`; `key` is its key in base 5 when
+// `exact` (no count of the hand above four).
+inline SuitSplitView SplitsOfSuit(const SuitSplitTable& table, const uint8_t* faces, uint32_t key,
+                                  bool exact) {
+  return exact ? table.Of(key) : OverFour().Of(faces);
+}
+
+uint32_t SuitKeyOf(const uint8_t* faces) {
+  uint32_t key = 0;
+  for (int f = 8; f >= 0; --f) key = 5 * key + faces[f];
+  return key;
 }
 
 // Appends the sets of `part` (numbered as those of the first suit) as sets of `suit`, four sets
@@ -790,19 +870,20 @@ void AppendHonours(SetReading& r, const SetReading& honours) {
   for (int k = 0; k < honours.count && r.count < 4; ++k) r.sets[r.count++] = honours.sets[k];
 }
 
+using SuitsOfHand = std::array<SuitSplitView, 3>;
+
 // Every reading of the rest, in the order of ListSetReadings: the splits of the first suit
 // outermost.
-int ProductOfSuits(const SuitReadingMemo& memo, const std::array<const SuitReadings*, 3>& suits,
-                   const SetReading& honours, SetReading* out, int capacity) {
+int ProductOfSuits(const SuitsOfHand& suits, const SetReading& honours, SetReading* out, int capacity) {
   int written = 0;
-  for (uint32_t a = 0; a < suits[0]->count; ++a)
-    for (uint32_t b = 0; b < suits[1]->count; ++b)
-      for (uint32_t c = 0; c < suits[2]->count; ++c) {
+  for (int a = 0; a < suits[0].count; ++a)
+    for (int b = 0; b < suits[1].count; ++b)
+      for (int c = 0; c < suits[2].count; ++c) {
         if (written >= capacity) return written;
         SetReading r;
-        AppendSuit(r, memo.Split(*suits[0], a), 0);
-        AppendSuit(r, memo.Split(*suits[1], b), 1);
-        AppendSuit(r, memo.Split(*suits[2], c), 2);
+        AppendSuit(r, suits[0].splits[a], 0);
+        AppendSuit(r, suits[1].splits[b], 1);
+        AppendSuit(r, suits[2].splits[c], 2);
         AppendHonours(r, honours);
         Canonicalise(r);
         out[written++] = r;
@@ -811,13 +892,13 @@ int ProductOfSuits(const SuitReadingMemo& memo, const std::array<const SuitReadi
 }
 
 // The reading a greedy extraction leaves over the whole rest, when it empties every suit.
-bool GreedyOfSuits(const std::array<const SuitReadings*, 3>& suits, const SetReading& honours, bool runsFirst,
-                   SetReading& out) {
+bool GreedyOfSuits(const SuitsOfHand& suits, const SetReading& honours, bool runsFirst, SetReading& out) {
   SetReading r;
   for (int s = 0; s < kNumberSuitCount; ++s) {
-    const SuitReadings& suit = *suits[static_cast<size_t>(s)];
-    if (!(runsFirst ? suit.runsFirst : suit.tripletsFirst)) return false;
-    AppendSuit(r, runsFirst ? suit.runs : suit.triplets, s);
+    const SuitSplitView& suit = suits[static_cast<size_t>(s)];
+    const uint8_t part = runsFirst ? suit.runs : suit.triplets;
+    if (part == kNoSplit) return false;
+    AppendSuit(r, suit.splits[part], s);
   }
   AppendHonours(r, honours);
   Canonicalise(r);
@@ -827,23 +908,25 @@ bool GreedyOfSuits(const std::array<const SuitReadings*, 3>& suits, const SetRea
 
 }  // namespace
 
-int ListPairReadings(const KindCounts& counts, const std::array<int, 4>& groupTiles, PairReadings* out,
-                     int capacity) {
+int ListPairReadings(const CountedKinds& hand, PairReadings* out, int capacity) {
   // Sets never cross groups: the pair lies in the one group whose tiles count 2 mod 3, and
   // every other group splits into sets on its own.
   int pairGroup = -1;
   for (int g = 0; g < 4; ++g) {
-    const int tiles = groupTiles[static_cast<size_t>(g)];
+    const int tiles = hand.GroupTiles(g);
     if (tiles % 3 == 1 || (tiles % 3 == 2 && pairGroup >= 0)) return 0;
     if (tiles % 3 == 2) pairGroup = g;
   }
   if (pairGroup < 0) return 0;
-  SuitReadingMemo& memo = Memo();
-  std::array<const SuitReadings*, 3> suits{};
+  const KindCounts& counts = hand.counts;
+  // The keys name the suits only while no count is above four.
+  const bool exact = !AnyCountOverFour(counts);
+  const SuitSplitTable& table = SplitTable();
+  SuitsOfHand suits{};
   for (int s = 0; s < kNumberSuitCount; ++s) {
     if (s == pairGroup) continue;
-    suits[s] = &memo.Of(counts.data() + 9 * s);
-    if (suits[s]->count == 0) return 0;
+    suits[s] = SplitsOfSuit(table, counts.data() + 9 * s, static_cast<uint32_t>(hand.SuitKey(s)), exact);
+    if (suits[s].count == 0) return 0;
   }
   if (pairGroup != 3 && !HonoursSplit(counts)) return 0;
   const KindRange kinds = KindsOfGroup(pairGroup);
@@ -854,8 +937,9 @@ int ListPairReadings(const KindCounts& counts, const std::array<int, 4>& groupTi
     rest[i] = static_cast<uint8_t>(counts[i] - 2);
     bool splits;
     if (pairGroup < kNumberSuitCount) {
-      suits[pairGroup] = &memo.Of(rest.data() + 9 * pairGroup);
-      splits = suits[pairGroup]->count != 0;
+      const uint32_t key = static_cast<uint32_t>(hand.SuitKey(pairGroup) - 2 * CountedKinds::KeyStep(i));
+      suits[pairGroup] = SplitsOfSuit(table, rest.data() + 9 * pairGroup, key, exact);
+      splits = suits[pairGroup].count != 0;
     } else {
       splits = HonoursSplit(rest);
     }
@@ -864,7 +948,7 @@ int ListPairReadings(const KindCounts& counts, const std::array<int, 4>& groupTi
       AddHonourTriplets(rest, honours);
       PairReadings& r = out[n++];
       r.pair = static_cast<uint8_t>(i);
-      r.count = ProductOfSuits(memo, suits, honours, r.all.data(), kMaxReadings);
+      r.count = ProductOfSuits(suits, honours, r.all.data(), kMaxReadings);
       // With a single reading the greedy readings, where they exist, are that reading.
       r.runsFirst = r.count > 1 && GreedyOfSuits(suits, honours, true, r.runs);
       r.tripletsFirst = r.count > 1 && GreedyOfSuits(suits, honours, false, r.triplets);
@@ -878,15 +962,17 @@ int ListSetReadings(const KindCounts& counts, SetReading* out, int capacity) {
   int total = 0;
   for (const uint8_t n : counts) total += n;
   if (total > 12 || total % 3 || !HonoursSplit(counts)) return 0;
-  SuitReadingMemo& memo = Memo();
-  std::array<const SuitReadings*, kNumberSuitCount> suits{};
+  const bool exact = !AnyCountOverFour(counts);
+  const SuitSplitTable& table = SplitTable();
+  SuitsOfHand suits{};
   for (int s = 0; s < kNumberSuitCount; ++s) {
-    suits[s] = &memo.Of(counts.data() + 9 * s);
-    if (suits[s]->count == 0) return 0;
+    const uint8_t* faces = counts.data() + 9 * s;
+    suits[s] = SplitsOfSuit(table, faces, exact ? SuitKeyOf(faces) : 0, exact);
+    if (suits[s].count == 0) return 0;
   }
   SetReading honours;
   AddHonourTriplets(counts, honours);
-  return ProductOfSuits(memo, suits, honours, out, capacity);
+  return ProductOfSuits(suits, honours, out, capacity);
 }
 
 }  // namespace zeq

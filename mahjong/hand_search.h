@@ -147,10 +147,9 @@ struct PairReadings {
     std::array<SetReading, kMaxReadings> all;
   };
 };
-// The pairs written, at most `capacity`; 0 when the counts are no pair and sets. The suits'
-// splits are remembered by their counts (the rules run on one thread).
-// `groupTiles`: the tiles of each group (the three number suits, then the honours).
-int ListPairReadings(const KindCounts& counts, const std::array<int, 4>& groupTiles, PairReadings* out,
-                     int capacity);
+// The pairs written, at most `capacity`; 0 when the counts are no pair and sets. Each suit's
+// splits are looked up by its key in a table built on first use; a suit with a face held more
+// than four times is worked out once and remembered (the rules run on one thread).
+int ListPairReadings(const CountedKinds& hand, PairReadings* out, int capacity);
 
 }  // namespace zeq

@@ -14,21 +14,14 @@
 namespace zeq {
 namespace {
 
-// The concealed hand plus `extra`, counted: the tiles of each kind, the kinds held (bit i for
-// kTileKindOrder index i) and the tiles of each group (the three number suits, the honours).
+// The concealed hand plus `extra`, counted: the tiles of each kind with the suits' keys and
+// each group's tiles (CountedKinds), the kinds held (bit i for kTileKindOrder index i) and the
+// tiles in all.
 struct ConcealedCounts {
-  KindCounts counts{};
+  CountedKinds hand;
   uint64_t kinds = 0;
-  std::array<int, 4> groupTiles{};
   int total = 0;
 };
-
-constexpr std::array<uint8_t, kTileKindCount> kGroupOfKind = [] {
-  std::array<uint8_t, kTileKindCount> g{};
-  for (int i = 0; i < kTileKindCount; ++i)
-    g[static_cast<size_t>(i)] = static_cast<uint8_t>(i < 27 ? i / 9 : 3);
-  return g;
-}();
 
 // False when the tile count cannot be a winning hand beside the melds.
 bool CountConcealedKinds(const Player& p, TileCode extra, ConcealedCounts& c) {
@@ -36,9 +29,8 @@ bool CountConcealedKinds(const Player& p, TileCode extra, ConcealedCounts& c) {
   const auto count = [&c](TileCode t) {
     const int i = KindOrderIndex(t);
     if (i < 0) return;
-    ++c.counts[static_cast<size_t>(i)];
+    c.hand.Add(t);
     c.kinds |= uint64_t{1} << i;
-    ++c.groupTiles[kGroupOfKind[static_cast<size_t>(i)]];
     ++c.total;
   };
   const int n = CountHandTiles(p);
@@ -79,15 +71,26 @@ constexpr int kMaxRemembered = 48;
 // copy that CopyHandToWorkArea makes of the same hand. `kinds`: the kinds c holds; `facts` the
 // copy's WorkCopyFacts.
 std::array<TileCode, kHandSlots> WorkCopyOf(const KindCounts& c, uint64_t kinds, WorkCopyFacts& facts) {
-  std::array<TileCode, kHandSlots> w{};
+  // Each kind is written four times over and the next one starts where its tiles end: no branch
+  // on the counts while they are four at most. The slack takes the last kind's extra copies.
+  std::array<TileCode, kHandSlots + 4> w{};
   size_t n = 0;
   facts.kinds = kinds;
   for (; kinds != 0; kinds &= kinds - 1) {
     const size_t i = static_cast<size_t>(std::countr_zero(kinds));
-    for (int k = 0; k < c[i] && n < w.size(); ++k) w[n++] = kTileKindOrder[i];
+    const TileCode k = kTileKindOrder[i];
+    if (c[i] > 4 || n + c[i] > kHandSlots) {
+      for (int t = 0; t < c[i] && n < kHandSlots; ++t) w[n++] = k;
+      continue;
+    }
+    w[n] = w[n + 1] = w[n + 2] = w[n + 3] = k;
+    n += c[i];
   }
+  std::fill(w.begin() + static_cast<std::ptrdiff_t>(n), w.end(), TileCode{0});
   facts.tiles = static_cast<int>(n);
-  return w;
+  std::array<TileCode, kHandSlots> copy;
+  std::copy_n(w.begin(), kHandSlots, copy.begin());
+  return copy;
 }
 
 struct Search {
@@ -231,17 +234,16 @@ void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, Interpreta
                            void* context, StandardWaitsHint* hint) {
   Search search(p, eachPlace, visit, context);
   ConcealedCounts counted;
-  const KindCounts& c = counted.counts;
+  const KindCounts& c = counted.hand.counts;
   if (CountConcealedKinds(p, extra, counted)) {
     const bool concealed = CountMelds(p) == 0;
     const int kindCount = std::popcount(counted.kinds);
     // Most discards touch no tile of the hand: alone they make no set and no pair.
     const bool connected = !IsIsolated(c, extra);
     std::array<PairReadings, 7> pairs;
-    const int pairCount =
-        connected && (hint == nullptr || HasStandardReadingWithHint(p, c, hint))
-            ? ListPairReadings(c, counted.groupTiles, pairs.data(), static_cast<int>(pairs.size()))
-            : 0;
+    const int pairCount = connected && (hint == nullptr || HasStandardReadingWithHint(p, c, hint))
+                              ? ListPairReadings(counted.hand, pairs.data(), static_cast<int>(pairs.size()))
+                              : 0;
     const bool standard = pairCount > 0;
     // Seven pairs are seven kinds, thirteen orphans thirteen.
     const bool sevenPairs = connected && concealed && kindCount == 7 && IsSevenPairsCounts(c);

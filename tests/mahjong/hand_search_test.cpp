@@ -43,6 +43,32 @@ TEST(HandSearchTest, SplitsAgreeWithTheSearchesOnEveryOneSuitSetOfTwelve) {
   EXPECT_GT(hands, 30000);
 }
 
+// A face held five times leaves the suits' table: its splits are worked out from the counts.
+TEST(HandSearchTest, ReadingsOfAFaceHeldFiveTimes) {
+  // 55555 66 77 99 of the first suit and three East: 555 567 567, the East triplet, the pair.
+  constexpr uint8_t kFive = 4, kSix = 5, kSeven = 6, kNine = 8;
+  const uint8_t east = static_cast<uint8_t>(KindOrderIndex(kEast));
+  CountedKinds hand;
+  for (const auto& [index, times] : {std::pair{kFive, 5}, {kSix, 2}, {kSeven, 2}, {kNine, 2}, {east, 3}})
+    for (int t = 0; t < times; ++t) hand.Add(kTileKindOrder[index]);
+  SetReading expected;
+  expected.count = 4;
+  expected.sets = {CountedSet{kFive, false}, CountedSet{kFive, false}, CountedSet{kFive, true},
+                   CountedSet{east, true}};
+
+  std::array<PairReadings, 7> pairs;
+  ASSERT_EQ(ListPairReadings(hand, pairs.data(), static_cast<int>(pairs.size())), 1);
+  EXPECT_EQ(pairs[0].pair, kNine);
+  ASSERT_EQ(pairs[0].count, 1);
+  EXPECT_EQ(pairs[0].all[0], expected);
+
+  KindCounts rest = hand.counts;
+  rest[kNine] = 0;
+  std::array<SetReading, kMaxReadings> all;
+  ASSERT_EQ(ListSetReadings(rest, all.data(), kMaxReadings), 1);
+  EXPECT_EQ(all[0], expected);
+}
+
 TEST(HandSearchTest, WaitsAgreeWithTheCompletenessTest) {
   // Every one-suit thirteen-tile hand: the lookups for one more tile, and a fifth copy of a
   // kind held four times, which no lookup covers.
