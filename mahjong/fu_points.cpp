@@ -81,7 +81,10 @@ void SumHanOfFilledSlots(YakuRecord& r, bool specialIds) {
   SetHanTotal(r, SumOfWords(r, kYakuFullyConcealedSelfDraw, kYakuWordFu) + special);
 }
 
-void SumHan(Player& p) { SumHanOfRecord(p.liveYaku); }
+void SumHan(Player& p) {
+  p.recordsClear = 0;
+  SumHanOfRecord(p.liveYaku);
+}
 
 int CountFu(const Player& p) { return CountFu(WinFacts(p)); }
 
@@ -160,6 +163,7 @@ int PointsForHanAndFu(const Player& p, int fu) {
 }
 
 void ClassifyLimitHand(Player& p) {
+  p.recordsClear = 0;
   const int points = p.bestYaku[kYakuWordPoints];
   const int mangan = ManganPoints(IsDealer(p));
   int label = kLimitNone;

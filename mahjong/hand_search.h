@@ -62,9 +62,12 @@ struct CountedKinds {
     const int i = KindOrderIndex(tile);
     if (i < 0) return;
     ++counts[static_cast<size_t>(i)];
-    keys += kKeyStep[static_cast<size_t>(i)];
-    groupTiles += kGroupTileStep[static_cast<size_t>(i)];
+    keys += KeysStep(i);
+    groupTiles += GroupTilesStep(i);
   }
+  // What one tile of kTileKindOrder index `i` (0..33) adds to the keys and the group sizes.
+  static uint64_t KeysStep(int i) { return kKeyStep[static_cast<size_t>(i)]; }
+  static uint32_t GroupTilesStep(int i) { return kGroupTileStep[static_cast<size_t>(i)]; }
   // Taking one tile of kTileKindOrder index `i` out changes its suit's key by this much.
   static int32_t KeyStep(int i) {
     return static_cast<int32_t>(kKeyStep[static_cast<size_t>(i)] >> (21 * (i / 9)));

@@ -285,12 +285,4 @@ int IsThirteenSidedOrphans(const Player& p) {
   return 1;
 }
 
-int IsConcealed(const Player& p) {
-  const int n = CountMelds(p);
-  for (int i = 0; i < n; ++i) {
-    if (p.melds[i].kind != MeldKind::kConcealedKan) return 0;
-  }
-  return 1;
-}
-
 }  // namespace zeq

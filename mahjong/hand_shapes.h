@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "mahjong/hand_helpers.h"
 #include "mahjong/player.h"
 #include "mahjong/tile.h"
 
@@ -54,6 +55,12 @@ TileCode IsThirteenOrphans(Player& player, int slot, TileCode tile);
 int IsThirteenSidedOrphans(const Player& player);
 
 // Every meld is a concealed kan (or there is none).
-int IsConcealed(const Player& player);
+inline int IsConcealed(const Player& player) {
+  const int n = CountMelds(player);
+  for (int i = 0; i < n; ++i) {
+    if (player.melds[static_cast<size_t>(i)].kind != MeldKind::kConcealedKan) return 0;
+  }
+  return 1;
+}
 
 }  // namespace zeq

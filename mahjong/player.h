@@ -60,6 +60,10 @@ struct Player {
   // pair, -1 not known (the win evaluation tries each place it can take).
   int32_t winningSet = -1;
   std::array<TileCode, 12> bestDecomposition{};
+  // 1 while yakumanTable, liveYaku and bestYaku are all zero as a refused ron or tsumo left
+  // them, so that the next refusal need not clear them again; whatever writes one of them sets
+  // it to 0 (the win evaluation does so as it starts). Next to the hand, which a refusal reads.
+  int32_t recordsClear = 0;
   std::array<TileCode, kHandSlots> hand{};
   std::array<uint32_t, kHandSlots> handFlags{};
   std::array<TileCode, kHandSlots> workHand{};

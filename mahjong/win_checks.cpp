@@ -30,7 +30,7 @@ bool CannotComplete(Player& p, TileCode tile, int without) {
 }
 
 // The melds reduced to kinds, remembered per seat by the melds they were made from: a seat's
-// melds change a few times a hand at most, and most seats have none (which reduce to none).
+// melds change a few times a hand at most. Most seats have none, which reduce to none.
 struct RememberedMeldKinds {
   std::array<Meld, kMaxMelds> melds{}, kinds{};
 };
@@ -38,9 +38,16 @@ std::array<RememberedMeldKinds, 4> rememberedMeldKinds;
 
 static_assert(std::has_unique_object_representations_v<Meld>);
 void PutMeldKinds(Player& p) {
-  RememberedMeldKinds& r = rememberedMeldKinds[static_cast<size_t>(p.seatIndex) & 3];
   using Words = std::array<uint32_t, sizeof p.melds / sizeof(uint32_t)>;
-  const Words now = std::bit_cast<Words>(p.melds), then = std::bit_cast<Words>(r.melds);
+  const Words now = std::bit_cast<Words>(p.melds);
+  uint32_t any = 0;
+  for (const uint32_t w : now) any |= w;
+  if (any == 0) {
+    p.meldKinds = {};
+    return;
+  }
+  RememberedMeldKinds& r = rememberedMeldKinds[static_cast<size_t>(p.seatIndex) & 3];
+  const Words then = std::bit_cast<Words>(r.melds);
   uint32_t differs = 0;
   for (size_t i = 0; i < now.size(); ++i) differs |= now[i] ^ then[i];
   if (differs == 0) {
@@ -53,11 +60,15 @@ void PutMeldKinds(Player& p) {
 
 // What the evaluation leaves in a Player whose hand no interpretation completes: the records
 // cleared and the melds reduced to kinds. The three records lie one after the other: one wide
-// clear for all of them.
+// clear for all of them, skipped when the last refusal left them clear and nothing wrote them
+// since.
 static_assert(offsetof(Player, liveYaku) == offsetof(Player, yakumanTable) + sizeof(YakumanTable) &&
               offsetof(Player, bestYaku) == offsetof(Player, liveYaku) + sizeof(YakuRecord));
 void LeaveNoWin(Player& p) {
-  std::memset(p.yakumanTable.data(), 0, sizeof(YakumanTable) + 2 * sizeof(YakuRecord));
+  if (p.recordsClear == 0) {
+    std::memset(p.yakumanTable.data(), 0, sizeof(YakumanTable) + 2 * sizeof(YakuRecord));
+    p.recordsClear = 1;
+  }
   PutMeldKinds(p);
 }
 

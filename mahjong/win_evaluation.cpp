@@ -123,6 +123,7 @@ int EvaluateYakuman(Player& p) {
 }
 
 int EvaluateYakumanOfWorkHand(Player& p) {
+  p.recordsClear = 0;
   ReadingFacts scratch;
   return EvaluateYakumanOf(WinFacts(p), ReadingOf(p, scratch), CollectWorkCopy(p), p);
 }
@@ -133,6 +134,7 @@ void FillYakuSlots(const Player& p, YakuRecord& r) {
 }
 
 int EvaluateWin(Player& p) {
+  p.recordsClear = 0;
   if (p.winningTile == kMarkedWhiteDragon && p.riichi != 0 && IsSelfDrawn(p) && p.oneShot == 1)
     return EvaluateWinWithMarkedTile(p);
   p.bestYaku = {};
@@ -170,6 +172,7 @@ int EvaluateWin(Player& p) {
 }
 
 int EvaluateWinWithMarkedTile(Player& p) {
+  p.recordsClear = 0;
   ClearRecords(p);
   PrepareMeldKinds(p);
   const int s = CountHandTiles(p) - 1;

@@ -235,6 +235,7 @@ int ScoreFourConsecutiveTripletsAndPair(const WinFacts& f, const ReadingFacts& r
 int EvaluateYakumanOf(const WinFacts& f, const ReadingFacts& r, const WorkCopyFacts& w, Player& p) {
   YakumanTable& t = p.yakumanTable;
   t = {};
+  p.recordsClear = 0;
   const bool sets = r.shape == HandShape::kSets;
   t[kYakumanThirteenSidedOrphans] = ScoreThirteenSidedOrphans(f, w);
   t[kYakumanThirteenOrphans] = ScoreThirteenOrphans(f, w);

@@ -5,6 +5,7 @@
 // same round state, and the same payments when the win is settled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -42,8 +43,20 @@ struct Outcome {
   RoundState round{};
 };
 
-// The first word where two records differ, by its offset in Player.
-std::string FirstDifference(const Player& a, const Player& b) {
+// Whether the records a Player's note calls clear are clear.
+bool NoteHolds(const Player& p) {
+  const auto zero = [](const auto& words) {
+    return std::all_of(words.begin(), words.end(), [](int32_t w) { return w == 0; });
+  };
+  return p.recordsClear == 0 || (zero(p.yakumanTable) && zero(p.liveYaku) && zero(p.bestYaku));
+}
+
+// The first word where two records differ, by its offset in Player. The game's note that its
+// records are clear is its own (the reference keeps none): it is held to the records instead.
+std::string FirstDifference(const Player& reference, const Player& game) {
+  if (!NoteHolds(game)) return "the records are not clear as noted";
+  Player a = reference, b = game;
+  a.recordsClear = b.recordsClear = 0;
   if (std::memcmp(&a, &b, sizeof a) == 0) return {};
   const auto* x = reinterpret_cast<const int32_t*>(&a);
   const auto* y = reinterpret_cast<const int32_t*>(&b);
