@@ -82,6 +82,35 @@ bool AllTripletsOf(const ReadingFacts& r, KindMask kinds) {
   return true;
 }
 
+// False only when no yakuman test can score the reading, from facts that cost a few mask tests:
+// most winning hands are no yakuman, and this spares them every test. Each line covers the
+// tests named beside it; any doubt answers true.
+bool MayScoreYakuman(const WinFacts& f, const ReadingFacts& r, const WorkCopyFacts& w) {
+  // The characters' yakuman; heavenly, earthly and human hand (the first go-round), thirteen
+  // unconnected (no discard of its own); the eighth honba.
+  if (f.special || f.firstDraw || f.honba >= 8) return true;
+  // Thirteen orphans, thirteen-sided or not.
+  if ((w.kinds & kOrphanKinds) == kOrphanKinds) return true;
+  // Nine gates, pure or not, and the circles wheels: fourteen concealed tiles of one suit.
+  if (w.tiles == kHandSlots &&
+      ((w.kinds & ~SuitKinds(kSuitCharacters)) == 0 || (w.kinds & ~SuitKinds(kSuitCircles)) == 0 ||
+       (w.kinds & ~SuitKinds(kSuitBamboo)) == 0))
+    return true;
+  // Four concealed triplets (and its pair wait), four consecutive triplets (and pair), four kans.
+  if (r.tripletCount == 4 || r.hs.melds == 4) return true;
+  // Big three dragons; big and little four winds (a set is read by its middle tile).
+  if ((r.middles & kDragonKinds) == kDragonKinds ||
+      ((r.middles | KindBit(r.pair)) & kWindKinds) == kWindKinds)
+    return true;
+  // All honours, all terminals, all green; hundred in characters (its sets of one suit, the
+  // pair of any).
+  if ((r.tiles & ~kHonourKinds) == 0 || (r.tiles & ~kTerminalKinds) == 0 || (r.tiles & ~kGreenKinds) == 0 ||
+      (r.tiles & ~KindBit(r.pair) & ~SuitKinds(kSuitCharacters)) == 0)
+    return true;
+  // Four identical concealed runs: one middle kind.
+  return f.melds == 0 && (r.middles & (r.middles - 1)) == 0;
+}
+
 }  // namespace
 
 int ScoreThirteenOrphans(const WinFacts& f, const WorkCopyFacts& w) {
@@ -236,6 +265,7 @@ int EvaluateYakumanOf(const WinFacts& f, const ReadingFacts& r, const WorkCopyFa
   YakumanTable& t = p.yakumanTable;
   t = {};
   p.recordsClear = 0;
+  if (!MayScoreYakuman(f, r, w)) return 0;
   const bool sets = r.shape == HandShape::kSets;
   t[kYakumanThirteenSidedOrphans] = ScoreThirteenSidedOrphans(f, w);
   t[kYakumanThirteenOrphans] = ScoreThirteenOrphans(f, w);
