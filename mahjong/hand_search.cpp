@@ -720,6 +720,21 @@ int IndexOfSplit(const SuitSplitList& list, SetReading reading) {
   return -1;
 }
 
+// The kinds among `kN` counts (bit i for the i-th) held twice or more.
+template <int kN>
+unsigned KindsHeldTwice(const uint8_t* counts) {
+  unsigned kinds = 0;
+  for (int i = 0; i < kN; ++i) kinds |= unsigned{counts[i] >= 2} << i;
+  return kinds;
+}
+
+// n % 3 for every group size a hand can count.
+constexpr std::array<uint8_t, 256> kResidueOf = [] {
+  std::array<uint8_t, 256> t{};
+  for (size_t n = 0; n < t.size(); ++n) t[n] = static_cast<uint8_t>(n % 3);
+  return t;
+}();
+
 // Every suit of at most four sets and at most four of a face (under three thousand) by its key
 // in base 5, with its splits and the split each greedy extraction takes. Built once and only
 // read after: about 100 KB, so that the lookups of a search stay in the near caches where the
@@ -913,9 +928,9 @@ int ListPairReadings(const CountedKinds& hand, PairReadings* out, int capacity) 
   // every other group splits into sets on its own.
   int pairGroup = -1;
   for (int g = 0; g < 4; ++g) {
-    const int tiles = hand.GroupTiles(g);
-    if (tiles % 3 == 1 || (tiles % 3 == 2 && pairGroup >= 0)) return 0;
-    if (tiles % 3 == 2) pairGroup = g;
+    const int residue = kResidueOf[static_cast<size_t>(hand.GroupTiles(g))];
+    if (residue == 1 || (residue == 2 && pairGroup >= 0)) return 0;
+    if (residue == 2) pairGroup = g;
   }
   if (pairGroup < 0) return 0;
   const KindCounts& counts = hand.counts;
@@ -930,10 +945,13 @@ int ListPairReadings(const CountedKinds& hand, PairReadings* out, int capacity) 
   }
   if (pairGroup != 3 && !HonoursSplit(counts)) return 0;
   const KindRange kinds = KindsOfGroup(pairGroup);
+  // The kinds of the group that can be the pair (bit i for its i-th kind).
+  const uint8_t* group = counts.data() + kinds.first;
+  unsigned pairs = pairGroup < kNumberSuitCount ? KindsHeldTwice<9>(group) : KindsHeldTwice<7>(group);
   KindCounts rest = counts;
   int n = 0;
-  for (int i = kinds.first; i < kinds.end && n < capacity; ++i) {
-    if (counts[i] < 2) continue;
+  for (; pairs != 0 && n < capacity; pairs &= pairs - 1) {
+    const int i = kinds.first + std::countr_zero(pairs);
     rest[i] = static_cast<uint8_t>(counts[i] - 2);
     bool splits;
     if (pairGroup < kNumberSuitCount) {
