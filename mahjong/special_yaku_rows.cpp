@@ -46,16 +46,19 @@ int SingleWaitOnPair(const SpecialHand& h) { return h.HasSets() && h.p.pair[0] =
 // won inside a run on a one-sided wait.
 int LastCopyOfWinningTile(const SpecialHand& h) {
   if (!h.HasSets()) return 0;
-  const int seen = CountVisibleTile(h.win);
-  if (seen == 2 && h.p.pair[0] == h.win) return 1;
-  if (seen != 3 || !IsNumberTile(h.win)) return 0;
-  const uint32_t face = FaceOf(h.win);
-  for (int i = h.hs.melds; i < h.hs.count; ++i) {
-    const SetView& s = h.Set(i);
-    if (!s.IsRun()) continue;
-    if (s.b == h.win || (face == 2 && s.c == h.win) || (face == 6 && s.a == h.win)) return 1;
+  const bool inPair = h.p.pair[0] == h.win;
+  bool oneSidedRun = false;
+  if (IsNumberTile(h.win)) {
+    const uint32_t face = FaceOf(h.win);
+    for (int i = h.hs.melds; i < h.hs.count && !oneSidedRun; ++i) {
+      const SetView& s = h.Set(i);
+      oneSidedRun = s.IsRun() && (s.b == h.win || (face == 2 && s.c == h.win) || (face == 6 && s.a == h.win));
+    }
   }
-  return 0;
+  // The tiles seen are counted over every river and meld: only for a hand of either shape.
+  if (!inPair && !oneSidedRun) return 0;
+  const int seen = CountVisibleTile(h.win);
+  return (seen == 2 && inPair) || (seen == 3 && oneSidedRun) ? 1 : 0;
 }
 
 bool IsDoraOfIndicators(TileKind win, int firstSlot, int indicators) {

@@ -39,10 +39,12 @@ int GreenDragonWindsAndEvenCirclesWithoutChi(const SpecialHand& h) {
 // All triplets without a chi, every set (called tile 1, concealed first tile) in `sets`, the
 // three nines among them when asked, the pair in `pairs`.
 int TripletsOf(const SpecialHand& h, KindMask sets, bool threeNines, KindMask pairs) {
-  if (!h.HasSets() || h.HasChi() || ScoreOnPlayer(ScoreAllTriplets, h.p) == 0) return 0;
+  if (!h.HasSets() || h.HasChi()) return 0;
   const KindMask m = SetKinds(h, 0, SetTileAt::kFirst);
   if ((m & ~sets) != 0 || (threeNines && (m & kNines) != kNines)) return 0;
-  return (KindBit(h.p.pair[0]) & pairs) != 0 ? 1 : 0;
+  if ((KindBit(h.p.pair[0]) & pairs) == 0) return 0;
+  // Asked last: the all-triplets test reads the whole win.
+  return ScoreOnPlayer(ScoreAllTriplets, h.p) != 0 ? 1 : 0;
 }
 int ThreeNinesAndAFive(const SpecialHand& h) {
   return TripletsOf(h, FacesOfNumberSuits(0b100010000), true, FacesOfNumberSuits(0b10000));
@@ -152,13 +154,15 @@ int DealersReplacementWinBeforeFirstDiscard(const SpecialHand& h) {
 // Counted over the hand slots as they stand, so a discard that would be a four or a six is
 // not among them.
 int TwosToEightsWithFourFoursAndSixes(const SpecialHand& h) {
-  if (!h.concealed || !h.HasTiles() || ScoreOnPlayer(ScoreFullFlush, h.p) == 0) return 0;
+  if (!h.concealed || !h.HasTiles()) return 0;
   std::array<int, 9> faces{};
   for (TileCode t : h.p.hand)
     if (KindOf(t) != 0 && FaceOf(t) < 9) ++faces[FaceOf(t)];
   for (int f : {1, 2, 4, 6, 7})
     if (faces[static_cast<size_t>(f)] == 0) return 0;
-  return faces[3] >= 4 && faces[5] >= 4 ? 1 : 0;
+  if (faces[3] < 4 || faces[5] < 4) return 0;
+  // Asked last: the full flush test reads the whole win.
+  return ScoreOnPlayer(ScoreFullFlush, h.p) != 0 ? 1 : 0;
 }
 
 int FourConcealedKansOnLastTile(const SpecialHand& h) {
