@@ -65,13 +65,8 @@ struct Player {
   // it to 0 (the win evaluation does so as it starts). Next to the hand, which a refusal reads.
   int32_t recordsClear = 0;
   std::array<TileCode, kHandSlots> hand{};
-  std::array<uint32_t, kHandSlots> handFlags{};
-  std::array<TileCode, kHandSlots> workHand{};
-  std::array<TileCode, kHandSlots> workHand2{};
-  std::array<TileCode, kRiverSlots> river{};
-  // Parallel lists: discarding riichiDiscards[i] leaves a hand completed by riichiWaits[i].
-  std::array<TileCode, kRiichiCandidateSlots> riichiWaits{};
-  std::array<TileCode, kRiichiCandidateSlots> riichiDiscards{};
+  // From the hand to the win flags lies what a refused ron or tsumo reads and writes, in a few
+  // neighbouring cache lines; the work copies, the river and the long lists come after.
   TileCode winningTile = 0;
   std::array<Meld, kMaxMelds> melds{};
   std::array<Meld, kMaxMelds> meldKinds{};  // the melds reduced to kinds
@@ -92,6 +87,13 @@ struct Player {
   int32_t canRiichi = 0;
   int32_t madeConcealedKan = 0;
   int32_t doubledPaymentSeat = 0;
+  std::array<uint32_t, kHandSlots> handFlags{};
+  std::array<TileCode, kHandSlots> workHand{};
+  std::array<TileCode, kHandSlots> workHand2{};
+  std::array<TileCode, kRiverSlots> river{};
+  // Parallel lists: discarding riichiDiscards[i] leaves a hand completed by riichiWaits[i].
+  std::array<TileCode, kRiichiCandidateSlots> riichiWaits{};
+  std::array<TileCode, kRiichiCandidateSlots> riichiDiscards{};
   std::array<KanOption, kMaxKanOptions> kanOptions{};
   std::array<ChiOption, kMaxChiOptions> chiOptions{};
   TileKind ponKind = 0;

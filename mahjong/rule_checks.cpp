@@ -67,6 +67,16 @@ struct CandidateList {
   }
 };
 
+// Only CandidateList::Append writes the candidate lists, and never a zero: what an earlier
+// check left is a run of entries from the start, and clearing that run clears the lists (eight
+// kilobytes, which most hands would otherwise write over for a handful of entries).
+void ClearCandidates(Player& p) {
+  size_t n = 0;
+  while (n < p.riichiWaits.size() && (p.riichiWaits[n] | p.riichiDiscards[n]) != 0) ++n;
+  std::fill_n(p.riichiWaits.begin(), n, 0);
+  std::fill_n(p.riichiDiscards.begin(), n, 0);
+}
+
 // How often the candidate hand is complete over all pair positions, counted the way the
 // position-by-position search counts: per position one entry for a triplets-first reading and
 // one for any reading at all.
@@ -122,8 +132,7 @@ int CanDeclareRiichi(Player& p) {
   }
   if (!MeetsRiichiMeldCondition(p)) return 0;
 
-  p.riichiWaits.fill(0);
-  p.riichiDiscards.fill(0);
+  ClearCandidates(p);
   CandidateList list{p};
   CountedKinds counted;
   for (const TileCode t : p.hand) counted.Add(t);
