@@ -31,12 +31,25 @@ struct BestLayout {
   int32_t winningSet = kWinningPlaceUnknown;
   YakumanTable yakuman;
   bool found = false;
+  // The best points so far: those of Player::bestYaku once `found`, which is left as it was
+  // until then (cleared only when no reading is worth anything).
+  int32_t points = 0;
+  // While no reading was scored after the best one, the Player's own yakuman table is the best
+  // one's: it is copied aside only once another reading is about to overwrite it (most hands
+  // have a single reading).
+  bool tableInPlayer = false;
 
+  // Before a reading writes the Player's yakuman table.
+  void SaveTable(const Player& p) {
+    if (!tableInPlayer) return;
+    yakuman = p.yakumanTable;
+    tableInPlayer = false;
+  }
   void Keep(const Player& p) {
     pair = p.pair;
     sets = p.sets;
     winningSet = p.winningSet;
-    yakuman = p.yakumanTable;
+    tableInPlayer = true;
     found = true;
   }
   void Restore(Player& p) const {
@@ -44,13 +57,14 @@ struct BestLayout {
     p.pair = pair;
     p.sets = sets;
     p.winningSet = winningSet;
-    p.yakumanTable = yakuman;
+    if (!tableInPlayer) p.yakumanTable = yakuman;
   }
 };
 
 void ScoreInterpretation(Player& p, const WinFacts& facts, const WorkCopyFacts& work,
                          const ReadingFacts& reading, BestLayout& best) {
   // The search has laid the hand's work copy out already.
+  best.SaveTable(p);
   const int yakuman = EvaluateYakumanOf(facts, reading, work, p);
   YakuRecord& live = p.liveYaku;
   live = {};
@@ -66,7 +80,8 @@ void ScoreInterpretation(Player& p, const WinFacts& facts, const WorkCopyFacts& 
     live[kYakuWordPoints] = PointsForHanAndFu(p, live[kYakuWordFu]);
   }
   // Only strictly more points replace the best, so of equal readings the first found stays.
-  if (live[kYakuWordPoints] <= p.bestYaku[kYakuWordPoints]) return;
+  if (live[kYakuWordPoints] <= best.points) return;
+  best.points = live[kYakuWordPoints];
   p.bestYaku = live;
   p.bestDecomposition = p.sets;
   best.Keep(p);
@@ -137,7 +152,6 @@ int EvaluateWin(Player& p) {
   p.recordsClear = 0;
   if (p.winningTile == kMarkedWhiteDragon && p.riichi != 0 && IsSelfDrawn(p) && p.oneShot == 1)
     return EvaluateWinWithMarkedTile(p);
-  p.bestYaku = {};
   // A hand holding its winning tile counts 3n + 2 tiles; on a ron the discard is the extra one.
   const TileCode extra = CountHandTiles(p) % 3 == 2 ? 0 : GetRoundState().currentDiscard;
   PrepareMeldKinds(p);
@@ -148,6 +162,7 @@ int EvaluateWin(Player& p) {
     p.yakumanTable = {};
     p.liveYaku = {};
   }
+  if (!best.found) p.bestYaku = {};
 
   if (p.bestYaku[kYakuWordHan] > 0 && !IsSelfDrawn(p)) {
     bool furiten = p.furiten == 1;
