@@ -57,16 +57,23 @@ int CountOfKind(const WinFacts& f, const ReadingFacts& r, TileKind k) {
   return n;
 }
 
+// DoraKindFor of every kind, by kTileKindOrder index: no division per indicator.
+constexpr std::array<TileKind, kTileKindCount> kDoraOfKind = [] {
+  std::array<TileKind, kTileKindCount> t{};
+  for (size_t i = 0; i < t.size(); ++i) t[i] = DoraKindFor(kTileKindOrder[i]);
+  return t;
+}();
+
 template <typename CountOf>
-int CountDoraOfIndicators(CountOf count, int firstSlot, int indicators) {
-  const RoundState& rs = GetRoundState();
+int CountDoraOfIndicators(const RoundState& rs, CountOf count, int firstSlot, int indicators) {
   int n = 0;
   for (int i = 0; i < indicators; ++i) {
     const int slot = firstSlot - 2 * i;
     if (slot < 0) break;
     const TileCode indicator = rs.wall[static_cast<size_t>(slot)];
     if (KindOf(indicator) == 0) continue;
-    const TileKind dora = DoraKindFor(indicator);
+    const int index = KindOrderIndex(indicator);
+    const TileKind dora = index >= 0 ? kDoraOfKind[static_cast<size_t>(index)] : DoraKindFor(indicator);
     if (KindOrderIndex(dora) >= 0) n += count(dora);
   }
   return n;
@@ -77,11 +84,11 @@ template <typename CountOf>
 int CountDora(const WinFacts& f, CountOf count) {
   const RoundState& rs = GetRoundState();
   int n = f.redFives;
-  n += CountDoraOfIndicators(count, kFirstDoraIndicatorSlot, rs.kanCount + rs.extraDoraCount + 1);
+  n += CountDoraOfIndicators(rs, count, kFirstDoraIndicatorSlot, rs.kanCount + rs.extraDoraCount + 1);
   if (!f.concealed) return n;
   if (f.p.riichi == 1 && f.rules.On(kRuleUraDora)) {
     const int ura = f.rules.On(kRuleFirstUraIndicatorOnly) ? 1 : rs.kanCount + 1;
-    n += CountDoraOfIndicators(count, kFirstDoraIndicatorSlot + 1, ura);
+    n += CountDoraOfIndicators(rs, count, kFirstDoraIndicatorSlot + 1, ura);
   }
   if (f.rules.On(kRuleExtraDoraSevenCirclesOneBamboo)) n += std::min(count(0x806), count(0x400));
   if (f.rules.On(kRuleExtraDoraSevenCirclesNineCharacters)) n += std::min(count(0x806), count(0x1008));
