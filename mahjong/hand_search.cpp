@@ -281,7 +281,7 @@ std::vector<uint16_t> BuildSuitTable() {
 }
 
 // Small, so that the wait questions, which read it many times a hand, inline it.
-std::vector<uint16_t>& SuitTable() {
+[[gnu::always_inline]] inline std::vector<uint16_t>& SuitTable() {
   static std::vector<uint16_t> table = BuildSuitTable();
   return table;
 }
@@ -467,7 +467,12 @@ uint64_t StandardWaits(const CountedKinds& hand) {
   // As StandardWaits of the counts, the suits looked up by the keys counted with them.
   const std::vector<uint16_t>& table = SuitTable();
   GroupViews views;
-  views[3] = SmallHonourGroupView(hand.counts);
+  // Most hands hold no honour at all, which is whole.
+  if (hand.GroupTiles(3) == 0) {
+    views[3].ok = views[3].runsFirstEmpties = views[3].tripletsFirstEmpties = true;
+  } else {
+    views[3] = SmallHonourGroupView(hand.counts);
+  }
   int notWhole = !views[3].ok;
   for (int s = 0; s < kNumberSuitCount; ++s) {
     views[s] = SuitViewOfKey(table, hand.SuitKey(s), hand.GroupTiles(s));

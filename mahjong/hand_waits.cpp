@@ -1,6 +1,7 @@
 #include "mahjong/hand_waits.h"
 
 #include <array>
+#include <bit>
 
 #include "mahjong/hand_search.h"
 #include "mahjong/hand_shapes.h"
@@ -34,11 +35,9 @@ constexpr uint64_t kSimpleKinds = [] {
   CountedKinds hand;
   uint64_t held = 0, keys = 0;  // the kinds held, bits by index; the suits' keys
   uint32_t groupTiles = 0;
-  int heldKinds = 0;
   for (const TileKind k : kinds) {
     const int i = KindOrderIndex(k);
     if (i < 0) continue;
-    heldKinds += hand.counts[static_cast<size_t>(i)] == 0;
     ++hand.counts[static_cast<size_t>(i)];
     keys += CountedKinds::KeysStep(i);
     groupTiles += CountedKinds::GroupTilesStep(i);
@@ -49,8 +48,11 @@ constexpr uint64_t kSimpleKinds = [] {
   uint64_t waits = StandardWaits(hand);
   // Six pairs and a single are seven kinds; thirteen orphans less one are twelve or thirteen
   // kinds, none of them simple.
-  if (concealed && heldKinds == 7) waits |= SevenPairsWaits(hand.counts);
-  if (concealed && heldKinds >= 12 && (held & kSimpleKinds) == 0) waits |= ThirteenOrphansWaits(hand.counts);
+  if (concealed) {
+    const int heldKinds = std::popcount(held);
+    if (heldKinds == 7) waits |= SevenPairsWaits(hand.counts);
+    if (heldKinds >= 12 && (held & kSimpleKinds) == 0) waits |= ThirteenOrphansWaits(hand.counts);
+  }
   r = {kinds, concealed, true, waits};
   return waits;
 }
