@@ -68,23 +68,26 @@ bool HasStandardReadingWithHint(const Player& p, const KindCounts& c, StandardWa
 constexpr int kMaxRemembered = 48;
 
 // The concealed tiles as kinds in hand order (kTileKindOrder order), empty slots last: the work
-// copy that CopyHandToWorkArea makes of the same hand. `kinds`: the kinds c holds; `facts` the
-// copy's WorkCopyFacts.
-std::array<TileCode, kHandSlots> WorkCopyOf(const KindCounts& c, uint64_t kinds, WorkCopyFacts& facts) {
+// copy that CopyHandToWorkArea makes of the same hand. `kinds`: the kinds c holds, `total` its
+// tiles; `facts` the copy's WorkCopyFacts.
+std::array<TileCode, kHandSlots> WorkCopyOf(const KindCounts& c, uint64_t kinds, int total,
+                                            WorkCopyFacts& facts) {
   // Each kind is written four times over and the next one starts where its tiles end: no branch
-  // on the counts while they are four at most. The slack takes the last kind's extra copies.
+  // on the counts while they are four at most and the tiles fit. The slack takes the last
+  // kind's extra copies.
   std::array<TileCode, kHandSlots + 4> w{};
   size_t n = 0;
   facts.kinds = kinds;
+  const bool fits = total <= kHandSlots;
   for (; kinds != 0; kinds &= kinds - 1) {
     const size_t i = static_cast<size_t>(std::countr_zero(kinds));
     const TileCode k = kTileKindOrder[i];
-    if (c[i] > 4 || n + c[i] > kHandSlots) {
-      for (int t = 0; t < c[i] && n < kHandSlots; ++t) w[n++] = k;
+    if (fits && c[i] <= 4) {
+      w[n] = w[n + 1] = w[n + 2] = w[n + 3] = k;
+      n += c[i];
       continue;
     }
-    w[n] = w[n + 1] = w[n + 2] = w[n + 3] = k;
-    n += c[i];
+    for (int t = 0; t < c[i] && n < kHandSlots; ++t) w[n++] = k;
   }
   std::fill(w.begin() + static_cast<std::ptrdiff_t>(n), w.end(), TileCode{0});
   facts.tiles = static_cast<int>(n);
@@ -251,7 +254,7 @@ void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, Interpreta
     // Thirteen unconnected tiles: only a fourteen-tile hand on the first draw.
     const bool firstDraw = extra == 0 && concealed && HasNoDiscards(p);
     if (standard || sevenPairs || orphans || firstDraw)
-      search.work = WorkCopyOf(c, counted.kinds, search.workFacts);
+      search.work = WorkCopyOf(c, counted.kinds, counted.total, search.workFacts);
     if (standard) {
       search.melds = MeldFacts(p);
       OfferStandardReadings(search, pairs.data(), pairCount);
@@ -265,7 +268,7 @@ void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, Interpreta
   }
   if (IsSpecialWinningShape(p)) {
     CountConcealedKinds(p, extra, counted);
-    search.work = WorkCopyOf(c, counted.kinds, search.workFacts);
+    search.work = WorkCopyOf(c, counted.kinds, counted.total, search.workFacts);
     search.OfferWithoutSets();
   }
 }
