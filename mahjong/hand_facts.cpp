@@ -65,22 +65,6 @@ void AddSetFacts(ReadingFacts& r, const SetView& s) {
   AddSetKinds(r, s);
 }
 
-void AddConcealedSetFacts(ReadingFacts& r, const CountedSet& set, int k) {
-  // A run's three kinds follow one another in kTileKindOrder.
-  const TileKind first = kTileKindOrder[set.first];
-  const TileKind step = set.triplet ? 0 : 1;
-  SetView& s = r.hs.set[static_cast<size_t>(r.hs.count++)];
-  s = SetView{};
-  s.a = first;
-  s.b = first + step;
-  s.c = first + 2 * step;
-  s.concealedIndex = k;
-  const KindMask bit = KindMask{1} << set.first;
-  r.tiles |= set.triplet ? bit : 7 * bit;
-  r.middles |= set.triplet ? bit : 2 * bit;
-  if (set.triplet) r.triplets[static_cast<size_t>(r.tripletCount++)] = first;
-}
-
 WorkCopyFacts CollectWorkCopy(const Player& p) {
   WorkCopyFacts w;
   while (w.tiles < kHandSlots && p.workHand[static_cast<size_t>(w.tiles)] != 0) ++w.tiles;

@@ -114,8 +114,23 @@ ReadingFacts CollectReading(const Player& p);
 ReadingFacts MeldFacts(const Player& p);
 // Appends set `s` to the reading, with its kinds and whether it is a triplet.
 void AddSetFacts(ReadingFacts& r, const SetView& s);
-// The same for concealed set k of a reading the search lays out from `set`.
-void AddConcealedSetFacts(ReadingFacts& r, const CountedSet& set, int k);
+// The same for concealed set k of a reading the search lays out from `set` (inline: the search
+// adds every set of every reading).
+inline void AddConcealedSetFacts(ReadingFacts& r, const CountedSet& set, int k) {
+  // A run's three kinds follow one another in kTileKindOrder.
+  const TileKind first = kTileKindOrder[set.first];
+  const TileKind step = set.triplet ? 0 : 1;
+  SetView& s = r.hs.set[static_cast<size_t>(r.hs.count++)];
+  s = SetView{};
+  s.a = first;
+  s.b = first + step;
+  s.c = first + 2 * step;
+  s.concealedIndex = k;
+  const KindMask bit = KindMask{1} << set.first;
+  r.tiles |= set.triplet ? bit : 7 * bit;
+  r.middles |= set.triplet ? bit : 2 * bit;
+  if (set.triplet) r.triplets[static_cast<size_t>(r.tripletCount++)] = first;
+}
 
 // The work copy Player::workHand, which the yakuman of the concealed tiles read: its tiles up to
 // the first empty slot, and the kinds of all its slots.
