@@ -95,8 +95,6 @@ TileKind WinningKind(const Player& p) {
   }
   return KindOf(p.winningTile);
 }
-bool IsSelfDrawn(const Player& p) { return p.canTsumo != 0; }
-bool IsRonWin(const Player& p) { return p.canRon != 0; }
 
 std::array<TileKind, 4> RunPlaces(const Player& p) {
   std::array<TileKind, 4> places{};

@@ -64,8 +64,8 @@ HandShape ShapeOf(const Player& p);
 // The kind that completed the hand: the winning tile's kind, or, while a marked white dragon
 // stands for another kind, the kind in the hand slot it was drawn into.
 TileKind WinningKind(const Player& p);
-bool IsSelfDrawn(const Player& p);
-bool IsRonWin(const Player& p);
+inline bool IsSelfDrawn(const Player& p) { return p.canTsumo != 0; }
+inline bool IsRonWin(const Player& p) { return p.canRon != 0; }
 
 // The runs of the hand in four places: place i < melds holds meld i when it is a chi, the other
 // places the concealed sets in order; a place without a run holds 0, a run its first tile.
