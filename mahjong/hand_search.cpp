@@ -429,11 +429,16 @@ bool KeysNameSuits(const CountedKinds& hand) {
 }
 
 // The view of a suit in the table by its key (the greedy extractions left out: the waits never
-// ask them).
+// ask them). A suit of no tiles is whole and one of 3n + 1 never is: the table, too large for
+// the nearer caches, is read only for the others.
 GroupView SuitViewOfKey(const std::vector<uint16_t>& table, int key, int tiles) {
-  const uint16_t bits = table[static_cast<size_t>(key)];
   GroupView v;
   v.tiles = tiles;
+  if (tiles == 0 || tiles % 3 == 1) {
+    v.ok = tiles == 0;
+    return v;
+  }
+  const uint16_t bits = table[static_cast<size_t>(key)];
   v.ok = IsWholeCount(tiles, bits & kSplitsIntoSets, bits & kSplitsWithPair);
   return v;
 }
