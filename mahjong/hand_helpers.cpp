@@ -112,20 +112,26 @@ int HasNineTerminalKinds(const Player& p) {
 }
 
 int CountVisibleTile(TileKind kind) {
+  // Only a real kind has copies; an empty slot then never matches, and the tests need no branch.
+  if (kind == 0 || (kind & ~kKindMask) != 0) return 0;
   const RoundState& round = GetRoundState();
   int n = 0;
+  // The rules ask this for every reading of a hand whose character counts the copies seen:
+  // one compare a river tile, so that loop vectorises, and most meld slots are empty.
   for (const Player* p : round.players) {
     if (!p) continue;
-    for (const TileCode t : p->river) n += KindOf(t) == kind && !(t & kTileClaimed);
+    for (const TileCode t : p->river) n += (t & (kKindMask | kTileClaimed)) == kind;
     for (const Meld& m : p->melds) {
-      for (const TileCode t : m.tiles) n += t && KindOf(t) == kind;
+      const auto& t = m.tiles;
+      if ((t[0] | t[1] | t[2] | t[3]) == 0) continue;
+      n += (KindOf(t[0]) == kind) + (KindOf(t[1]) == kind) + (KindOf(t[2]) == kind) + (KindOf(t[3]) == kind);
     }
   }
   const int indicators = round.kanCount + round.extraDoraCount + 1;
   for (int i = 0; i < indicators; ++i) {
     const int slot = kFirstDoraIndicatorSlot - 2 * i;
     if (slot < 0) break;
-    n += round.wall[slot] && KindOf(round.wall[slot]) == kind;
+    n += KindOf(round.wall[slot]) == kind;
   }
   return n;
 }

@@ -67,7 +67,8 @@ constexpr uint32_t SpecialYakuCode(int32_t id) {
   return (static_cast<uint32_t>(id / 28) << 28) | (1u << (id % 28));
 }
 int HasNineTerminalKinds(const Player& player);
-// Copies of `kind` visible on the table: unclaimed river tiles, meld tiles, turned indicators.
+// Copies of `kind` visible on the table: unclaimed river tiles, meld tiles, turned indicators
+// (none of kind 0, which is no tile).
 int CountVisibleTile(TileKind kind);
 // The display flags of the human's hand slot (also stored in Player::handFlags).
 uint32_t ComputeHandTileHighlight(Player& player, int slot);
