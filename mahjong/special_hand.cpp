@@ -8,14 +8,6 @@
 
 namespace zeq {
 
-SpecialHand::SpecialHand(const Player& player, HandShape handShape, const YakuRecord* standardYaku)
-    : p(player),
-      shape(handShape),
-      yaku(standardYaku),
-      hs(GatherSets(player)),
-      win(WinningKind(player)),
-      concealed(IsConcealed(player) != 0) {}
-
 bool SpecialHand::HasChi() const {
   for (int i = 0; i < hs.melds; ++i)
     if (Set(i).IsChi()) return true;

@@ -1,7 +1,8 @@
-// The interpretation under test as the characters' hands read it: the sets gathered once, the
-// winning kind, the standard yaku already scored, and the small readings the hands share (a
-// set by one of its tiles, the kinds present, the triplets, the runs by place). Everything
-// is fixed arrays, so a hand costs nothing until a seated character names it.
+// The interpretation under test as the characters' hands read it: the sets and winning kind the
+// win evaluation worked out already, the standard yaku scored, and the small readings the hands
+// share (a set by one of its tiles, the kinds present, the triplets, the runs by place). It
+// only refers to what the evaluation holds, so the yaku and the yakuman rows of every reading
+// get it for a few stores.
 #pragma once
 
 #include <array>
@@ -15,13 +16,18 @@
 namespace zeq {
 
 struct SpecialHand {
-  SpecialHand(const Player& player, HandShape handShape, const YakuRecord* standardYaku);
+  SpecialHand(const Player& player, HandShape handShape, const HandSets& sets, TileKind winning,
+              bool isConcealed, const YakuRecord* standardYaku)
+      : p(player), shape(handShape), yaku(standardYaku), hs(sets), win(winning), concealed(isConcealed) {}
+  // The reading the evaluation scores: its sets, and the win's kind and concealment.
+  SpecialHand(const WinFacts& facts, const ReadingFacts& reading, const YakuRecord* standardYaku)
+      : SpecialHand(facts.p, reading.shape, reading.hs, facts.winning, facts.concealed, standardYaku) {}
 
   const Player& p;
   HandShape shape;
   // The standard slots filled before the characters' yaku; null while the yakuman are tested.
   const YakuRecord* yaku;
-  HandSets hs;
+  const HandSets& hs;
   TileKind win;
   bool concealed;
 

@@ -29,18 +29,12 @@ void ForEachHeldId(const Player& p, int first, int last, F score) {
   }
 }
 
-bool HoldsAnyId(const Player& p, int first, int last) {
-  bool any = false;
-  ForEachHeldId(p, first, last, [&any](int) { any = true; });
-  return any;
-}
-
 }  // namespace
 
-void CountSpecialYaku(const Player& p, HandShape shape, YakuRecord& record) {
-  if (!IsRuleOn(kRuleSpecialYaku) || !HoldsAnyId(p, 0, kSpecialYakuIds - 1)) return;
-  const SpecialHand hand(p, shape, &record);
-  ForEachHeldId(p, 0, kSpecialYakuIds - 1, [&](int id) {
+void CountSpecialYaku(const WinFacts& facts, const ReadingFacts& reading, YakuRecord& record) {
+  if (!facts.special) return;
+  const SpecialHand hand(facts, reading, &record);
+  ForEachHeldId(facts.p, 0, kSpecialYakuIds - 1, [&](int id) {
     const SpecialRow row = SpecialYakuRow(id);
     const int han = row.test(hand);
     record[static_cast<size_t>(row.slot)] = han;
@@ -49,10 +43,10 @@ void CountSpecialYaku(const Player& p, HandShape shape, YakuRecord& record) {
   });
 }
 
-void CountSpecialYakuman(const Player& p, HandShape shape, YakumanTable& table) {
-  if (!IsRuleOn(kRuleSpecialYaku) || !HoldsAnyId(p, kFirstSpecialYakumanId, kLastSpecialYakumanId)) return;
-  const SpecialHand hand(p, shape, nullptr);
-  ForEachHeldId(p, kFirstSpecialYakumanId, kLastSpecialYakumanId, [&](int id) {
+void CountSpecialYakuman(const WinFacts& facts, const ReadingFacts& reading, YakumanTable& table) {
+  if (!facts.special) return;
+  const SpecialHand hand(facts, reading, nullptr);
+  ForEachHeldId(facts.p, kFirstSpecialYakumanId, kLastSpecialYakumanId, [&](int id) {
     const SpecialRow row = SpecialYakumanRow(id);
     if (row.test != nullptr) table[static_cast<size_t>(row.slot)] = row.test(hand);
   });
@@ -66,7 +60,9 @@ int IsSpecialWinningShape(Player& p) {
   if (!MayScoreSpecialWinningShape(p)) return 0;
   // Only a whole hand: the winning tile in it, or the discard making it whole.
   if ((CountHandTiles(p) + (p.canRon != 0 ? 1 : 0)) % 3 != 2) return 0;
-  return SpecialYakuRow(kAllHonoursAnyShapeId).test(SpecialHand(p, HandShape::kNoSets, nullptr)) != 0 ? 1 : 0;
+  const HandSets sets = GatherSets(p);
+  const SpecialHand hand(p, HandShape::kNoSets, sets, WinningKind(p), IsConcealed(p) != 0, nullptr);
+  return SpecialYakuRow(kAllHonoursAnyShapeId).test(hand) != 0 ? 1 : 0;
 }
 
 }  // namespace zeq

@@ -4,6 +4,7 @@
 // the standard tests do (mahjong/interpretation.h) and write only the record they are given.
 #pragma once
 
+#include "mahjong/hand_facts.h"
 #include "mahjong/interpretation.h"
 #include "mahjong/player.h"
 #include "mahjong/yaku_record.h"
@@ -11,19 +12,19 @@
 namespace zeq {
 
 // Fills the special yaku slots 37..108 of `record` (all but slot 100, which is no character's)
-// for the interpretation under test: every special slot of an id the player holds, those whose
-// condition is the win's own situation (the winning tile, the last tile, a concealed kan made,
-// the calls in order) included; the slots of ids it does not hold are not written. The standard
-// slots 4..34 are filled already and are read (straight, flushes, all triplets, two double
-// runs); the rules by which one yaku clears another run after this. A special hand that
-// replaces seven pairs clears slot 26 of `record` itself. Seven pairs come as
-// HandShape::kSevenPairs; a special winning shape as HandShape::kNoSets.
-void CountSpecialYaku(const Player& p, HandShape shape, YakuRecord& record);
+// for the reading under test, when the win counts special ids (WinFacts::special): every special slot of an
+// id the player holds, those whose condition is the win's own situation (the winning tile, the last tile, a
+// concealed kan made, the calls in order) included; the slots of ids it does not hold are not written. The
+// standard slots 4..34 are filled already and are read (straight, flushes, all triplets, two double runs);
+// the rules by which one yaku clears another run after this. A special hand that replaces seven pairs clears
+// slot 26 of `record` itself. Seven pairs come as HandShape::kSevenPairs; a special winning shape as
+// HandShape::kNoSets.
+void CountSpecialYaku(const WinFacts& facts, const ReadingFacts& reading, YakuRecord& record);
 
-// Fills the special yakuman slots 24..36 and 57..64 of `table` for the interpretation under
-// test; every other slot is left as it is. The hands of the concealed tiles read the hand
-// itself (plus the discard on a ron), not the work copy.
-void CountSpecialYakuman(const Player& p, HandShape shape, YakumanTable& table);
+// Fills the special yakuman slots 24..36 and 57..64 of `table` for the reading under test, when
+// the win counts special ids; every other slot is left as it is. The hands of the concealed tiles read the
+// hand itself (plus the discard on a ron), not the work copy.
+void CountSpecialYakuman(const WinFacts& facts, const ReadingFacts& reading, YakumanTable& table);
 
 // 1 when the concealed hand (plus the current discard on a ron) is one of the characters'
 // winning shapes that no decomposition describes, for a player who may score it: a closed hand

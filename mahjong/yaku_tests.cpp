@@ -421,7 +421,7 @@ void FillYakuSlotsOf(const WinFacts& f, const ReadingFacts& reading, YakuRecord&
   // The seat wind of East always has a discard of its own before it can win on one.
   if (rules.On(kRuleFirstTurnRon) && f.firstGoRound && ron && p.seatWind != 1) slot(kYakuFirstTurnRon) = 4;
   if (tiles) slot(kYakuFullFlush) = ScoreFullFlush(f, reading);
-  if (f.special) CountSpecialYaku(p, shape, r);
+  if (f.special) CountSpecialYaku(f, reading, r);
   if (p.replacementDraws >= 2) slot(kYakuConsecutiveReplacementTiles) = p.replacementDraws;
 
   if (slot(kYakuAllTerminalsAndHonours) != 0) slot(kYakuOutsideHand) = 0;

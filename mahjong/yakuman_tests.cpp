@@ -298,7 +298,7 @@ int EvaluateYakumanOf(const WinFacts& f, const ReadingFacts& r, const WorkCopyFa
   if (!f.rules.On(kRuleNoFourConcealedPairWait) && t[kYakumanFourConcealedTriplets] != 0 &&
       f.winning == p.pair[0])
     t[kYakumanFourConcealedPairWait] = 2;
-  if (f.special) CountSpecialYakuman(p, r.shape, t);
+  if (f.special) CountSpecialYakuman(f, r, t);
   if (t[kYakumanPureNineGates] != 0) t[kYakumanNineGates] = 0;
   if (t[kYakumanThirteenSidedOrphans] != 0) t[kYakumanThirteenOrphans] = 0;
   if (t[kYakumanFourConcealedPairWait] != 0) t[kYakumanFourConcealedTriplets] = 0;
