@@ -90,6 +90,9 @@ struct WinFacts {
   // search): the first of them counts the dora for all (doraOfTiles, -1 until then).
   bool readingsShareTiles = false;
   mutable int doraOfTiles = -1;
+  // Copies of the winning kind seen on the table, the same for every reading: counted when the
+  // first reading asks (-1 until then).
+  mutable int seenOfWinning = -1;
 };
 
 // One reading of the hand: the layout in Player::pair and Player::sets with the melds. Its sets

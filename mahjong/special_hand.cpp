@@ -14,6 +14,12 @@ bool SpecialHand::HasChi() const {
   return false;
 }
 
+int SpecialHand::SeenOfWinningKind() const {
+  if (facts == nullptr) return CountVisibleTile(win);
+  if (facts->seenOfWinning < 0) facts->seenOfWinning = CountVisibleTile(win);
+  return facts->seenOfWinning;
+}
+
 TileKind SetKind(const SetView& s, int calledTile, SetTileAt concealed) {
   if (s.IsCalled()) return calledTile == 0 ? s.a : s.b;
   return concealed == SetTileAt::kFirst ? s.a : s.b;

@@ -20,8 +20,11 @@ struct SpecialHand {
               bool isConcealed, const YakuRecord* standardYaku)
       : p(player), shape(handShape), yaku(standardYaku), hs(sets), win(winning), concealed(isConcealed) {}
   // The reading the evaluation scores: its sets, and the win's kind and concealment.
-  SpecialHand(const WinFacts& facts, const ReadingFacts& reading, const YakuRecord* standardYaku)
-      : SpecialHand(facts.p, reading.shape, reading.hs, facts.winning, facts.concealed, standardYaku) {}
+  SpecialHand(const WinFacts& winFacts, const ReadingFacts& reading, const YakuRecord* standardYaku)
+      : SpecialHand(winFacts.p, reading.shape, reading.hs, winFacts.winning, winFacts.concealed,
+                    standardYaku) {
+    facts = &winFacts;
+  }
 
   const Player& p;
   HandShape shape;
@@ -37,6 +40,11 @@ struct SpecialHand {
   int Standard(int slot) const { return yaku != nullptr ? (*yaku)[static_cast<size_t>(slot)] : 0; }
   const SetView& Set(int i) const { return hs.set[static_cast<size_t>(i)]; }
   bool HasChi() const;
+  // Copies of the winning kind visible on the table (CountVisibleTile), counted once a win.
+  int SeenOfWinningKind() const;
+
+ private:
+  const WinFacts* facts = nullptr;
 };
 
 // Where a set is read by one tile: a called set's tile 1 or 2 (0 or 1 here) and a concealed

@@ -57,7 +57,7 @@ int LastCopyOfWinningTile(const SpecialHand& h) {
   }
   // The tiles seen are counted over every river and meld: only for a hand of either shape.
   if (!inPair && !oneSidedRun) return 0;
-  const int seen = CountVisibleTile(h.win);
+  const int seen = h.SeenOfWinningKind();
   return (seen == 2 && inPair) || (seen == 3 && oneSidedRun) ? 1 : 0;
 }
 
