@@ -144,6 +144,8 @@ TEST_F(HandHelpersTest, VisibleCopiesCountRiversMeldsAndIndicators) {
   EXPECT_EQ(CountVisibleTile(five), 5);
   round.kanCount = 1;
   EXPECT_EQ(CountVisibleTile(five), 6);
+  // Kind 0 is no tile: the empty river and meld slots are not copies of it.
+  EXPECT_EQ(CountVisibleTile(0), 0);
 }
 
 TEST_F(HandHelpersTest, HumanHandHighlight) {
