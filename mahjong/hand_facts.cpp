@@ -37,6 +37,7 @@ void AddSetKinds(ReadingFacts& r, const SetView& s) {
   r.tiles |= TileBit(s.a) | TileBit(s.b) | TileBit(s.c);
   r.middles |= KindBit(s.b);
   if (s.IsTriplet()) r.triplets[static_cast<size_t>(r.tripletCount++)] = s.a;
+  if (s.IsRun()) r.runStarts |= TileBit(s.a);
   r.anyChi = r.anyChi || s.IsChi();
 }
 

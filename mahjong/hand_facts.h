@@ -105,10 +105,16 @@ struct ReadingFacts {
   KindMask tiles = 0;
   // Kinds of every set's middle tile (tile 2 of a called set).
   KindMask middles = 0;
+  // Kinds (TileBit) of the first tile of every run (a chi or a concealed run).
+  KindMask runStarts = 0;
   // The triplets (pons, kans, concealed triplets) by their first tile, in set order.
   std::array<TileKind, 4> triplets{};
   int tripletCount = 0;
   bool anyChi = false;
+  // The concealed tiles counted by kind (kTileKindOrder index) when the interpretation search
+  // laid this pair and sets out of them, which then hold every one of those tiles; else null.
+  // Read only while the search visits the reading.
+  const KindCounts* concealedCounts = nullptr;
 };
 
 ReadingFacts CollectReading(const Player& p);
@@ -132,6 +138,7 @@ inline void AddConcealedSetFacts(ReadingFacts& r, const CountedSet& set, int k) 
   const KindMask bit = KindMask{1} << set.first;
   r.tiles |= set.triplet ? bit : 7 * bit;
   r.middles |= set.triplet ? bit : 2 * bit;
+  r.runStarts |= set.triplet ? 0 : bit;
   if (set.triplet) r.triplets[static_cast<size_t>(r.tripletCount++)] = first;
 }
 

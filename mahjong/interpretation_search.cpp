@@ -106,7 +106,8 @@ struct Search {
   void* context;
   std::array<TileCode, kHandSlots> work{};
   WorkCopyFacts workFacts;
-  ReadingFacts melds;  // MeldFacts, for the standard readings
+  ReadingFacts melds;                  // MeldFacts, for the standard readings
+  const KindCounts* counts = nullptr;  // the concealed tiles the standard readings lay out
   // Only the first seenCount entries are ever read.
   std::array<std::array<TileCode, 14>, kMaxRemembered> seen;
   int seenCount = 0;
@@ -182,6 +183,7 @@ struct Search {
     }
     if (!IsNew()) return;
     ReadingFacts facts = melds;
+    facts.concealedCounts = counts;
     facts.pair = pair;
     facts.tiles |= KindBit(pair);
     for (int k = 0; k < reading.count; ++k)
@@ -257,6 +259,7 @@ void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, Interpreta
       search.work = WorkCopyOf(c, counted.kinds, counted.total, search.workFacts);
     if (standard) {
       search.melds = MeldFacts(p);
+      search.counts = &c;
       OfferStandardReadings(search, pairs.data(), pairCount);
     }
     if (sevenPairs) search.OfferSevenPairs();

@@ -46,6 +46,9 @@ int CountOfKind(const WinFacts& f, const ReadingFacts& r, TileKind k) {
   int n = 0;
   for (int i = 0; i < f.melds; ++i)
     for (TileCode t : p.meldKinds[static_cast<size_t>(i)].tiles) n += KindOf(t) == k;
+  const int index = KindOrderIndex(k);
+  if (r.concealedCounts != nullptr && r.shape == HandShape::kSets && index >= 0)
+    return n + (*r.concealedCounts)[static_cast<size_t>(index)];
   if (r.shape == HandShape::kNoSets) {
     const int tiles = CountHandTiles(p);
     for (int i = 0; i < tiles; ++i) n += KindOf(p.hand[static_cast<size_t>(i)]) == k;
@@ -229,6 +232,11 @@ int ScoreOutsideHand(const WinFacts& f, const ReadingFacts& r) {
 
 int ScoreThreeColourRuns(const WinFacts& f, const ReadingFacts& r) {
   if (CountRuns(r) < 3) return 0;
+  if ((r.runStarts & kNoKindBit) == 0) {
+    // The same face starting a run in each suit: the suits' nine bits over one another.
+    const KindMask m = r.runStarts;
+    return (m & m >> 9 & m >> 18 & 0x1FF) != 0 ? ClosedOpen(f, 2, 1) : 0;
+  }
   std::array<int, 9> suitsByFace{};
   for (int i = 0; i < r.hs.count; ++i) {
     const SetView& s = r.hs.set[static_cast<size_t>(i)];
@@ -241,6 +249,12 @@ int ScoreThreeColourRuns(const WinFacts& f, const ReadingFacts& r) {
 
 int ScoreStraight(const WinFacts& f, const ReadingFacts& r) {
   if (CountRuns(r) < 3) return 0;
+  if ((r.runStarts & kNoKindBit) == 0) {
+    // Runs from faces 1, 4 and 7 of one suit: bits 0, 3 and 6 of its nine.
+    const KindMask m = r.runStarts;
+    constexpr KindMask kFaceOneOfEachSuit = 1 | KindMask{1} << 9 | KindMask{1} << 18;
+    return (m & m >> 3 & m >> 6 & kFaceOneOfEachSuit) != 0 ? ClosedOpen(f, 2, 1) : 0;
+  }
   std::array<int, 3> startsBySuit{};  // bit 0: 1-2-3, bit 1: 4-5-6, bit 2: 7-8-9
   for (int i = 0; i < r.hs.count; ++i) {
     const SetView& s = r.hs.set[static_cast<size_t>(i)];
