@@ -23,8 +23,8 @@ struct ConcealedCounts {
   int total = 0;
 };
 
-// False when the tile count cannot be a winning hand beside the melds.
-bool CountConcealedKinds(const Player& p, TileCode extra, ConcealedCounts& c) {
+// False when the tile count cannot be a winning hand beside the `melds`.
+bool CountConcealedKinds(const Player& p, TileCode extra, int melds, ConcealedCounts& c) {
   c = {};
   const auto count = [&c](TileCode t) {
     const int i = KindOrderIndex(t);
@@ -36,7 +36,7 @@ bool CountConcealedKinds(const Player& p, TileCode extra, ConcealedCounts& c) {
   const int n = CountHandTiles(p);
   for (int i = 0; i < n; ++i) count(p.hand[static_cast<size_t>(i)]);
   count(extra);
-  return c.total == kHandSlots - 3 * CountMelds(p);
+  return c.total == kHandSlots - 3 * melds;
 }
 
 // True when `tile` is the only tile of its kind and no tile of its suit lies within two of it.
@@ -98,9 +98,10 @@ std::array<TileCode, kHandSlots> WorkCopyOf(const KindCounts& c, uint64_t kinds,
 
 struct Search {
   Search(Player& player, bool place, InterpretationVisitor visitor, void* ctx)
-      : p(player), eachPlace(place), visit(visitor), context(ctx) {}
+      : p(player), meldCount(CountMelds(player)), eachPlace(place), visit(visitor), context(ctx) {}
 
   Player& p;
+  const int meldCount;  // nothing changes the melds while the search runs
   bool eachPlace;
   InterpretationVisitor visit;
   void* context;
@@ -149,7 +150,7 @@ struct Search {
       Visit();
       placed = true;
     }
-    const int sets = 4 - CountMelds(p);
+    const int sets = 4 - meldCount;
     for (int k = 0; k < sets; ++k) {
       if (SetTile(p, k, 0) != t && SetTile(p, k, 1) != t && SetTile(p, k, 2) != t) continue;
       bool repeat = false;  // an identical earlier set reads the same
@@ -240,8 +241,8 @@ void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, Interpreta
   Search search(p, eachPlace, visit, context);
   ConcealedCounts counted;
   const KindCounts& c = counted.hand.counts;
-  if (CountConcealedKinds(p, extra, counted)) {
-    const bool concealed = CountMelds(p) == 0;
+  if (CountConcealedKinds(p, extra, search.meldCount, counted)) {
+    const bool concealed = search.meldCount == 0;
     const int kindCount = std::popcount(counted.kinds);
     // Most discards touch no tile of the hand: alone they make no set and no pair.
     const bool connected = !IsIsolated(c, extra);
@@ -270,7 +271,7 @@ void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, Interpreta
     }
   }
   if (IsSpecialWinningShape(p)) {
-    CountConcealedKinds(p, extra, counted);
+    CountConcealedKinds(p, extra, search.meldCount, counted);
     search.work = WorkCopyOf(c, counted.kinds, counted.total, search.workFacts);
     search.OfferWithoutSets();
   }

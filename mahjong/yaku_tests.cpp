@@ -170,10 +170,10 @@ int ScoreValueHonours(const WinFacts& f, const ReadingFacts& r) {
 }
 
 int ScoreRiichi(const Player& p) {
+  if (p.riichi == 0) return 0;
   const bool onePonOnly =
       IsRuleOn(kRuleRiichiAfterOnePon) && CountMelds(p) == 1 && p.melds[0].kind == MeldKind::kPon;
   if (!IsConcealed(p) && !onePonOnly) return 0;
-  if (p.riichi == 0) return 0;
   if (IsRuleOn(kRuleDoubleRiichiAsSingle)) return 1;
   return (p.river[0] & kTileRiichiDiscard) != 0 ? 2 : 1;
 }
@@ -385,8 +385,9 @@ int ScoreLastTileSelfDraw(const Player& p) {
   return IsRuleOn(kRuleLastTileSelfDraw) && GetRoundState().liveTilesLeft <= 0 && IsSelfDrawn(p) ? 1 : 0;
 }
 
-// Every test above in slot order, then the rules by which one yaku clears another.
-void FillYakuSlotsOf(const WinFacts& f, const ReadingFacts& reading, YakuRecord& r) {
+// Every test above in slot order, then the rules by which one yaku clears another. The tests are
+// small and each runs for every reading scored: they are inlined into this one body.
+[[gnu::flatten]] void FillYakuSlotsOf(const WinFacts& f, const ReadingFacts& reading, YakuRecord& r) {
   const Player& p = f.p;
   const HandShape shape = reading.shape;
   const bool sets = shape == HandShape::kSets;
