@@ -953,7 +953,13 @@ int ListPairReadings(const CountedKinds& hand, PairReadings* out, int capacity) 
     suits[s] = SplitsOfSuit(table, counts.data() + 9 * s, static_cast<uint32_t>(hand.SuitKey(s)), exact);
     if (suits[s].count == 0) return 0;
   }
-  if (pairGroup != 3 && !HonoursSplit(counts)) return 0;
+  // With the pair in a number suit the honours' triplets are the same for every pair (most hands
+  // hold no honour at all).
+  SetReading honoursOfNumberPair;
+  if (pairGroup != 3 && hand.GroupTiles(3) != 0) {
+    if (!HonoursSplit(counts)) return 0;
+    AddHonourTriplets(counts, honoursOfNumberPair);
+  }
   const KindRange kinds = KindsOfGroup(pairGroup);
   // The kinds of the group that can be the pair (bit i for its i-th kind).
   const uint8_t* group = counts.data() + kinds.first;
@@ -972,8 +978,8 @@ int ListPairReadings(const CountedKinds& hand, PairReadings* out, int capacity) 
       splits = HonoursSplit(rest);
     }
     if (splits) {
-      SetReading honours;
-      AddHonourTriplets(rest, honours);
+      SetReading honours = honoursOfNumberPair;
+      if (pairGroup == 3) AddHonourTriplets(rest, honours);
       PairReadings& r = out[n++];
       r.pair = static_cast<uint8_t>(i);
       r.count = ProductOfSuits(suits, honours, r.all.data(), kMaxReadings);

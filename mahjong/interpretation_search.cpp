@@ -259,7 +259,8 @@ void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, Interpreta
     if (standard || sevenPairs || orphans || firstDraw)
       search.work = WorkCopyOf(c, counted.kinds, counted.total, search.workFacts);
     if (standard) {
-      search.melds = MeldFacts(p);
+      // Without melds their facts are those of no set at all, as the search starts with.
+      if (search.meldCount != 0) search.melds = MeldFacts(p);
       search.counts = &c;
       OfferStandardReadings(search, pairs.data(), pairCount);
     }
