@@ -286,6 +286,42 @@ std::vector<uint16_t> BuildSuitTable() {
   return table;
 }
 
+// Whether each suit the table covers is whole (sets alone for 3n tiles, a pair and sets for
+// 3n + 2), one bit a key: the wait questions ask nothing else of a suit, and at a sixteenth of
+// the table (some 240 KB) their many scattered lookups stay in the near caches and pages.
+class WholeSuits {
+ public:
+  WholeSuits() {
+    ForEachLayoutOfSets([this](const SuitCounts& counts) {
+      int key = 0;
+      for (int f = 0; f < 9; ++f) {
+        if (counts[f] > 4) return;
+        key += counts[f] * kBase5[f];
+      }
+      Set(key);
+      for (int f = 0; f < 9; ++f) {
+        if (counts[f] <= 2) Set(key + 2 * kBase5[f]);
+      }
+    });
+  }
+  bool Of(int key) const {
+    const auto k = static_cast<uint32_t>(key);
+    return (bits_[k >> 6] >> (k & 63) & 1) != 0;
+  }
+
+ private:
+  void Set(int key) {
+    const auto k = static_cast<uint32_t>(key);
+    bits_[k >> 6] |= uint64_t{1} << (k & 63);
+  }
+  std::array<uint64_t, (kSuitKeys + 63) / 64> bits_{};
+};
+
+const WholeSuits& Whole() {
+  static const WholeSuits whole;
+  return whole;
+}
+
 bool SuitSplitsWithPair(SuitCounts& c) {
   for (int f = 0; f < 9; ++f) {
     if (c[f] < 2) continue;
@@ -328,6 +364,29 @@ uint16_t SuitWholeWithOneMore(const KindCounts& counts, int suit, int key, int t
     if (whole) mask |= static_cast<uint16_t>(1u << f);
   }
   if (remembered) table[key] |= kOneMoreKnown | static_cast<uint16_t>(mask << kOneMoreShift);
+  return mask;
+}
+
+// SuitWholeWithOneMore of a suit the table covers, by its key: each face's one more tile looked
+// up in the whole suits, but for a face held four times, which leaves the table.
+uint16_t WholeWithOneMoreOfKey(const WholeSuits& whole, const KindCounts& counts, int suit, int key,
+                               int tiles) {
+  const int grown = tiles + 1;
+  if (grown % 3 == 1) return 0;
+  if (grown > kMaxTableTiles) return SuitWholeWithOneMore(counts, suit, key, tiles, true);
+  const uint8_t* faces = counts.data() + 9 * suit;
+  uint16_t mask = 0;
+  for (int f = 0; f < 9; ++f) {
+    bool grownWhole;
+    if (faces[f] < 4) {
+      grownWhole = whole.Of(key + kBase5[f]);
+    } else {
+      SuitCounts c = SuitOfCounts(counts, suit);
+      ++c[f];
+      grownWhole = IsSuitWholeDirectly(c, grown);
+    }
+    mask |= static_cast<uint16_t>(unsigned{grownWhole} << f);
+  }
   return mask;
 }
 
@@ -431,15 +490,10 @@ bool KeysNameSuits(const CountedKinds& hand) {
 // The view of a suit in the table by its key (the greedy extractions left out: the waits never
 // ask them). A suit of no tiles is whole and one of 3n + 1 never is: the table, too large for
 // the nearer caches, is read only for the others.
-GroupView SuitViewOfKey(const std::vector<uint16_t>& table, int key, int tiles) {
+GroupView SuitViewOfKey(const WholeSuits& whole, int key, int tiles) {
   GroupView v;
   v.tiles = tiles;
-  if (tiles == 0 || tiles % 3 == 1) {
-    v.ok = tiles == 0;
-    return v;
-  }
-  const uint16_t bits = table[static_cast<size_t>(key)];
-  v.ok = IsWholeCount(tiles, bits & kSplitsIntoSets, bits & kSplitsWithPair);
+  v.ok = tiles == 0 || (tiles % 3 != 1 && whole.Of(key));
   return v;
 }
 
@@ -462,15 +516,15 @@ GroupView SmallHonourGroupView(const KindCounts& counts) {
 }
 
 // GroupView::wholeWithOneMore of group g of a counted hand.
-uint16_t GroupWholeWithOneMore(const KindCounts& counts, int g, int key, int tiles) {
+uint16_t GroupWholeWithOneMore(const WholeSuits& whole, const KindCounts& counts, int g, int key, int tiles) {
   return g == 3 ? HonourGroupView(counts, true).wholeWithOneMore
-                : SuitWholeWithOneMore(counts, g, key, tiles, true);
+                : WholeWithOneMoreOfKey(whole, counts, g, key, tiles);
 }
 
 uint64_t StandardWaits(const CountedKinds& hand) {
   if (!KeysNameSuits(hand)) return StandardWaits(hand.counts);
   // As StandardWaits of the counts, the suits looked up by the keys counted with them.
-  const std::vector<uint16_t>& table = SuitTable();
+  const WholeSuits& whole = Whole();
   GroupViews views;
   // Most hands hold no honour at all, which is whole.
   if (hand.GroupTiles(3) == 0) {
@@ -480,21 +534,21 @@ uint64_t StandardWaits(const CountedKinds& hand) {
   }
   int notWhole = !views[3].ok;
   for (int s = 0; s < kNumberSuitCount; ++s) {
-    views[s] = SuitViewOfKey(table, hand.SuitKey(s), hand.GroupTiles(s));
+    views[s] = SuitViewOfKey(whole, hand.SuitKey(s), hand.GroupTiles(s));
     if (!views[s].ok && ++notWhole > 1) return 0;
   }
   return WaitsOfGroups(views, [&](int g) {
-    return GroupWholeWithOneMore(hand.counts, g, g < 3 ? hand.SuitKey(g) : 0, views[g].tiles);
+    return GroupWholeWithOneMore(whole, hand.counts, g, g < 3 ? hand.SuitKey(g) : 0, views[g].tiles);
   });
 }
 
 std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const CountedKinds& hand) {
   if (!KeysNameSuits(hand)) return StandardWaitsAfterEachDiscard(hand.counts);
   // As for the counts: a discard changes its own group only, and its suit's key by its step.
-  const std::vector<uint16_t>& table = SuitTable();
+  const WholeSuits& whole = Whole();
   GroupViews views;
   for (int s = 0; s < kNumberSuitCount; ++s)
-    views[s] = SuitViewOfKey(table, hand.SuitKey(s), hand.GroupTiles(s));
+    views[s] = SuitViewOfKey(whole, hand.SuitKey(s), hand.GroupTiles(s));
   views[3] = SmallHonourGroupView(hand.counts);
   int notWhole = 0;
   for (const GroupView& v : views) notWhole += !v.ok;
@@ -510,11 +564,12 @@ std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const Counted
     --rest[d];
     GroupViews after = views;
     const int key = g < 3 ? hand.SuitKey(g) - CountedKinds::KeyStep(d) : 0;
-    after[g] = g < 3 ? SuitViewOfKey(table, key, hand.GroupTiles(g) - 1) : SmallHonourGroupView(rest);
+    after[g] = g < 3 ? SuitViewOfKey(whole, key, hand.GroupTiles(g) - 1) : SmallHonourGroupView(rest);
     waits[d] = WaitsOfGroups(after, [&](int h) -> uint16_t {
-      if (h == g) return GroupWholeWithOneMore(rest, g, key, after[g].tiles);
+      if (h == g) return GroupWholeWithOneMore(whole, rest, g, key, after[g].tiles);
       if (sharedMasks[h] < 0)
-        sharedMasks[h] = GroupWholeWithOneMore(hand.counts, h, h < 3 ? hand.SuitKey(h) : 0, views[h].tiles);
+        sharedMasks[h] =
+            GroupWholeWithOneMore(whole, hand.counts, h, h < 3 ? hand.SuitKey(h) : 0, views[h].tiles);
       return static_cast<uint16_t>(sharedMasks[h]);
     });
     ++rest[d];
