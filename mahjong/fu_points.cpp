@@ -5,6 +5,7 @@
 #include "mahjong/interpretation.h"
 #include "mahjong/round.h"
 #include "mahjong/rule_options.h"
+#include "mahjong/special_yaku.h"
 #include "mahjong/yaku_slots.h"
 
 namespace zeq {
@@ -75,9 +76,9 @@ void SumHanOfRecord(YakuRecord& r) {
                      SumOfWords(r, kYakuFirstSpecial, kYakuLastSpecial + 1));
 }
 
-void SumHanOfFilledSlots(YakuRecord& r, bool specialIds) {
-  const int special = specialIds ? SumOfWords(r, kYakuFirstSpecial, kYakuLastSpecial + 1)
-                                 : r[kYakuConsecutiveReplacementTiles];
+void SumHanOfFilledSlots(YakuRecord& r, const WinFacts& facts) {
+  int special = r[kYakuConsecutiveReplacementTiles];
+  if (facts.special) special += SumOfHeldSpecialYaku(facts, r);
   SetHanTotal(r, SumOfWords(r, kYakuFullyConcealedSelfDraw, kYakuWordFu) + special);
 }
 

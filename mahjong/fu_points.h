@@ -22,9 +22,10 @@ constexpr int kLimitFuritenRonPenalty = -2;
 // none) is no win and is cleared to all zeros.
 void SumHan(Player& p);  // on Player::liveYaku
 void SumHanOfRecord(YakuRecord& record);
-// The same for a cleared record that FillYakuSlotsOf then filled: unless the seat holds special
-// ids (WinFacts::special), only slot 100 of the special slots can hold han.
-void SumHanOfFilledSlots(YakuRecord& record, bool specialIds);
+// The same for a cleared record that FillYakuSlotsOf then filled: of the special slots only
+// slot 100 and, when the win counts special ids (WinFacts::special), those of the ids the seat
+// holds can hold han.
+void SumHanOfFilledSlots(YakuRecord& record, const WinFacts& facts);
 
 // Fu of the interpretation under test, a multiple of 10 (reads Player::liveYaku slots 5, 26).
 int CountFu(const Player& p);

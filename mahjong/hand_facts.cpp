@@ -29,6 +29,11 @@ WinFacts::WinFacts(const Player& player) : p(player) {
   bool ids = false;
   for (uint32_t w : p.specialYaku) ids = ids || (w & 0x0FFFFFFFu) != 0;
   special = ids && rules.On(kRuleSpecialYaku);
+  if (special) {
+    const auto word = [&](size_t w) { return uint64_t{p.specialYaku[w] & 0x0FFFFFFFu}; };
+    specialIds[0] = word(0) | word(1) << 28 | word(2) << 56;
+    specialIds[1] = word(2) >> 8 | word(3) << 20 | word(4) << 48;
+  }
 }
 
 namespace {

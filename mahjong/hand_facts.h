@@ -86,6 +86,9 @@ struct WinFacts {
   int redFives = 0;  // red fives of the hand, its melds and a winning discard
   // Whether the seat holds special ids under the rule that lets them count.
   bool special = false;
+  // The special ids held while `special` (else none): id n at bit n % 64 of word n / 64, read
+  // once a win from Player::specialYaku (28 ids a word), for the rows of the ids to run.
+  std::array<uint64_t, 2> specialIds{};
   // Set when every reading with sets or pairs lays out the same tiles (the readings of one
   // search): the first of them counts the dora for all (doraOfTiles, -1 until then).
   bool readingsShareTiles = false;

@@ -5,13 +5,19 @@
 #include "mahjong/hand_helpers.h"
 #include "mahjong/hand_shapes.h"
 #include "mahjong/round_state.h"
+#include "mahjong/yaku_tests.h"
 
 namespace zeq {
 
-bool SpecialHand::HasChi() const {
+bool SpecialHand::AnyCalledChi() const {
   for (int i = 0; i < hs.melds; ++i)
     if (Set(i).IsChi()) return true;
   return false;
+}
+
+bool SpecialHand::AllTriplets() const {
+  if (readingFacts != nullptr) return ScoreAllTriplets(*facts, *readingFacts) != 0;
+  return ScoreOnPlayer(ScoreAllTriplets, p) != 0;
 }
 
 int SpecialHand::SeenOfWinningKind() const {

@@ -24,6 +24,7 @@ struct SpecialHand {
       : SpecialHand(winFacts.p, reading.shape, reading.hs, winFacts.winning, winFacts.concealed,
                     standardYaku) {
     facts = &winFacts;
+    readingFacts = &reading;
   }
 
   const Player& p;
@@ -39,12 +40,17 @@ struct SpecialHand {
   bool HasTiles() const { return shape != HandShape::kNoSets; }
   int Standard(int slot) const { return yaku != nullptr ? (*yaku)[static_cast<size_t>(slot)] : 0; }
   const SetView& Set(int i) const { return hs.set[static_cast<size_t>(i)]; }
-  bool HasChi() const;
+  bool HasChi() const { return readingFacts != nullptr ? readingFacts->anyChi : AnyCalledChi(); }
+  // Four sets or more, every one a triplet (the all-triplets yaku).
+  bool AllTriplets() const;
   // Copies of the winning kind visible on the table (CountVisibleTile), counted once a win.
   int SeenOfWinningKind() const;
 
  private:
+  bool AnyCalledChi() const;
+
   const WinFacts* facts = nullptr;
+  const ReadingFacts* readingFacts = nullptr;
 };
 
 // Where a set is read by one tile: a called set's tile 1 or 2 (0 or 1 here) and a concealed

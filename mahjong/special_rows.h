@@ -3,6 +3,9 @@
 // is not met; the gate has been passed before it runs.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "mahjong/special_hand.h"
 
 namespace zeq {
@@ -20,9 +23,20 @@ constexpr int kSpecialYakuIds = 71;
 constexpr int kFirstSpecialYakumanId = 71;
 constexpr int kLastSpecialYakumanId = 111;
 
+// Indexed by special id, and by special yakuman id less kFirstSpecialYakumanId: the win
+// evaluation runs the rows of the ids a seat holds straight from these.
+extern const std::array<SpecialRow, kSpecialYakuIds> kSpecialYakuRows;
+extern const std::array<SpecialRow, kLastSpecialYakumanId - kFirstSpecialYakumanId + 1> kSpecialYakumanRows;
+
 // The row of a special yaku id, or an empty row.
-SpecialRow SpecialYakuRow(int id);
+inline SpecialRow SpecialYakuRow(int id) {
+  if (id < 0 || id >= kSpecialYakuIds) return {};
+  return kSpecialYakuRows[static_cast<size_t>(id)];
+}
 // The row of a special yakuman id, or an empty row.
-SpecialRow SpecialYakumanRow(int id);
+inline SpecialRow SpecialYakumanRow(int id) {
+  if (id < kFirstSpecialYakumanId || id > kLastSpecialYakumanId) return {};
+  return kSpecialYakumanRows[static_cast<size_t>(id - kFirstSpecialYakumanId)];
+}
 
 }  // namespace zeq

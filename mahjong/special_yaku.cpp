@@ -1,5 +1,6 @@
 #include "mahjong/special_yaku.h"
 
+#include <array>
 #include <bit>
 
 #include "mahjong/hand_helpers.h"
@@ -12,21 +13,29 @@
 namespace zeq {
 namespace {
 
-constexpr int kIdsPerWord = 28;
 constexpr int kAllHonoursAnyShapeId = 21;
 
-// Runs `score` for every id in [first, last] whose bit the player holds, lowest first. Most
-// seats hold three ids, so only their three tests run.
+// Special ids as the bits of WinFacts::specialIds.
+using IdBits = std::array<uint64_t, 2>;
+constexpr IdBits BitsOfIds(int first, int last) {
+  IdBits bits{};
+  for (int id = first; id <= last; ++id) bits[static_cast<size_t>(id / 64)] |= uint64_t{1} << (id % 64);
+  return bits;
+}
+constexpr IdBits kYakuIds = BitsOfIds(0, kSpecialYakuIds - 1);
+constexpr IdBits kYakumanIds = BitsOfIds(kFirstSpecialYakumanId, kLastSpecialYakumanId);
+
 template <typename F>
-void ForEachHeldId(const Player& p, int first, int last, F score) {
-  for (int w = first / kIdsPerWord; w <= last / kIdsPerWord && w < kSpecialYakuWords; ++w) {
-    uint32_t bits = p.specialYaku[static_cast<size_t>(w)] & 0x0FFFFFFFu;
-    while (bits != 0) {
-      const int id = w * kIdsPerWord + std::countr_zero(bits);
-      bits &= bits - 1;
-      if (id >= first && id <= last) score(id);
-    }
-  }
+void ForEachBit(uint64_t bits, int first, F& score) {
+  for (; bits != 0; bits &= bits - 1) score(first + std::countr_zero(bits));
+}
+
+// Runs `score` for every id among `ids` that the seat holds, lowest first. Most seats hold
+// three ids, so only their three tests run.
+template <typename F>
+void ForEachHeldId(const WinFacts& facts, const IdBits& ids, F score) {
+  ForEachBit(facts.specialIds[0] & ids[0], 0, score);
+  ForEachBit(facts.specialIds[1] & ids[1], 64, score);
 }
 
 }  // namespace
@@ -34,8 +43,8 @@ void ForEachHeldId(const Player& p, int first, int last, F score) {
 void CountSpecialYaku(const WinFacts& facts, const ReadingFacts& reading, YakuRecord& record) {
   if (!facts.special) return;
   const SpecialHand hand(facts, reading, &record);
-  ForEachHeldId(facts.p, 0, kSpecialYakuIds - 1, [&](int id) {
-    const SpecialRow row = SpecialYakuRow(id);
+  ForEachHeldId(facts, kYakuIds, [&](int id) {
+    const SpecialRow& row = kSpecialYakuRows[static_cast<size_t>(id)];
     const int han = row.test(hand);
     record[static_cast<size_t>(row.slot)] = han;
     // The seven pairs of a character's kind replace the plain seven pairs.
@@ -43,13 +52,26 @@ void CountSpecialYaku(const WinFacts& facts, const ReadingFacts& reading, YakuRe
   });
 }
 
-void CountSpecialYakuman(const WinFacts& facts, const ReadingFacts& reading, YakumanTable& table) {
-  if (!facts.special) return;
-  const SpecialHand hand(facts, reading, nullptr);
-  ForEachHeldId(facts.p, kFirstSpecialYakumanId, kLastSpecialYakumanId, [&](int id) {
-    const SpecialRow row = SpecialYakumanRow(id);
-    if (row.test != nullptr) table[static_cast<size_t>(row.slot)] = row.test(hand);
+int SumOfHeldSpecialYaku(const WinFacts& facts, const YakuRecord& record) {
+  int han = 0;
+  ForEachHeldId(facts, kYakuIds, [&](int id) {
+    han += record[static_cast<size_t>(kSpecialYakuRows[static_cast<size_t>(id)].slot)];
   });
+  return han;
+}
+
+int CountSpecialYakuman(const WinFacts& facts, const ReadingFacts& reading, YakumanTable& table) {
+  if (!facts.special) return 0;
+  const SpecialHand hand(facts, reading, nullptr);
+  int yakuman = 0;
+  ForEachHeldId(facts, kYakumanIds, [&](int id) {
+    const SpecialRow& row = kSpecialYakumanRows[static_cast<size_t>(id - kFirstSpecialYakumanId)];
+    if (row.test == nullptr) return;
+    const int n = row.test(hand);
+    table[static_cast<size_t>(row.slot)] = n;
+    yakuman += n;
+  });
+  return yakuman;
 }
 
 bool MayScoreSpecialWinningShape(const Player& p) {

@@ -21,10 +21,16 @@ namespace zeq {
 // HandShape::kNoSets.
 void CountSpecialYaku(const WinFacts& facts, const ReadingFacts& reading, YakuRecord& record);
 
+// The han of the special yaku slots of the ids the seat holds when the win counts them: all
+// that CountSpecialYaku writes, so on a record cleared before it was filled, all its special
+// yaku but slot 100.
+int SumOfHeldSpecialYaku(const WinFacts& facts, const YakuRecord& record);
+
 // Fills the special yakuman slots 24..36 and 57..64 of `table` for the reading under test, when
 // the win counts special ids; every other slot is left as it is. The hands of the concealed tiles read the
 // hand itself (plus the discard on a ron), not the work copy.
-void CountSpecialYakuman(const WinFacts& facts, const ReadingFacts& reading, YakumanTable& table);
+// Answers the sum of the slots it wrote.
+int CountSpecialYakuman(const WinFacts& facts, const ReadingFacts& reading, YakumanTable& table);
 
 // 1 when the concealed hand (plus the current discard on a ron) is one of the characters'
 // winning shapes that no decomposition describes, for a player who may score it: a closed hand

@@ -627,8 +627,10 @@ int SevenHonoursAndSevenNumberRun(const SpecialHand& h) {
 
 int NeverAwarded(const SpecialHand&) { return 0; }
 
-// Indexed by special id; ids 51 and 52 sit in the slots of each other's neighbour.
-constexpr std::array<SpecialRow, kSpecialYakuIds> kRows = {{
+}  // namespace
+
+// Ids 51 and 52 sit in the slots of each other's neighbour.
+constexpr std::array<SpecialRow, kSpecialYakuIds> kSpecialYakuRows = {{
     {37, NakedSingleWait},
     {38, NakedSingleWaitSelfDrawn},
     {39, NakedSingleWaitOnDiscard},
@@ -701,12 +703,5 @@ constexpr std::array<SpecialRow, kSpecialYakuIds> kRows = {{
     {107, NinesInEverySet},
     {108, SingleSuitTotalOf88},
 }};
-
-}  // namespace
-
-SpecialRow SpecialYakuRow(int id) {
-  if (id < 0 || id >= kSpecialYakuIds) return {};
-  return kRows[static_cast<size_t>(id)];
-}
 
 }  // namespace zeq

@@ -39,12 +39,10 @@ int GreenDragonWindsAndEvenCirclesWithoutChi(const SpecialHand& h) {
 // All triplets without a chi, every set (called tile 1, concealed first tile) in `sets`, the
 // three nines among them when asked, the pair in `pairs`.
 int TripletsOf(const SpecialHand& h, KindMask sets, bool threeNines, KindMask pairs) {
-  if (!h.HasSets() || h.HasChi()) return 0;
+  if (!h.HasSets() || !h.AllTriplets() || h.HasChi()) return 0;
   const KindMask m = SetKinds(h, 0, SetTileAt::kFirst);
   if ((m & ~sets) != 0 || (threeNines && (m & kNines) != kNines)) return 0;
-  if ((KindBit(h.p.pair[0]) & pairs) == 0) return 0;
-  // Asked last: the all-triplets test reads the whole win.
-  return ScoreOnPlayer(ScoreAllTriplets, h.p) != 0 ? 1 : 0;
+  return (KindBit(h.p.pair[0]) & pairs) != 0 ? 1 : 0;
 }
 int ThreeNinesAndAFive(const SpecialHand& h) {
   return TripletsOf(h, FacesOfNumberSuits(0b100010000), true, FacesOfNumberSuits(0b10000));
@@ -191,7 +189,9 @@ int ThreeDragonKans(const SpecialHand& h) { return KansCovering(h, kDragonKinds)
 int FourWindKans(const SpecialHand& h) { return KansCovering(h, kWindKinds); }
 
 // Indexed by special id - 71; ids 84..103 name no hand.
-constexpr std::array<SpecialRow, kLastSpecialYakumanId - kFirstSpecialYakumanId + 1> kRows = {{
+}  // namespace
+
+constexpr std::array<SpecialRow, kLastSpecialYakumanId - kFirstSpecialYakumanId + 1> kSpecialYakumanRows = {{
     {24, DragonsEastSouthAndBamboo159},
     {25, GreenDragonWindsAndEvenCirclesWithoutChi},
     {26, ThreeNinesAndAFive},
@@ -234,12 +234,5 @@ constexpr std::array<SpecialRow, kLastSpecialYakumanId - kFirstSpecialYakumanId 
     {63, ThreeDragonKans},
     {64, FourWindKans},
 }};
-
-}  // namespace
-
-SpecialRow SpecialYakumanRow(int id) {
-  if (id < kFirstSpecialYakumanId || id > kLastSpecialYakumanId) return {};
-  return kRows[static_cast<size_t>(id - kFirstSpecialYakumanId)];
-}
 
 }  // namespace zeq

@@ -75,7 +75,7 @@ void ScoreInterpretation(Player& p, const WinFacts& facts, const WorkCopyFacts& 
     live[kYakuWordPoints] = PointsForHanAndFu(p, 13);
   } else {
     FillYakuSlotsOf(facts, reading, live);
-    SumHanOfFilledSlots(live, facts.special);
+    SumHanOfFilledSlots(live, facts);
     live[kYakuWordFu] = CountFu(facts);
     live[kYakuWordPoints] = PointsForHanAndFu(p, live[kYakuWordFu]);
   }

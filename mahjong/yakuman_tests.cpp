@@ -82,13 +82,13 @@ bool AllTripletsOf(const ReadingFacts& r, KindMask kinds) {
   return true;
 }
 
-// False only when no yakuman test can score the reading, from facts that cost a few mask tests:
-// most winning hands are no yakuman, and this spares them every test. Each line covers the
-// tests named beside it; any doubt answers true.
+// False only when no standard yakuman test can score the reading, from facts that cost a few
+// mask tests: most winning hands are no yakuman, and this spares them every test. Each line
+// covers the tests named beside it; any doubt answers true.
 bool MayScoreYakuman(const WinFacts& f, const ReadingFacts& r, const WorkCopyFacts& w) {
-  // The characters' yakuman; heavenly, earthly and human hand (the first go-round), thirteen
-  // unconnected (no discard of its own); the eighth honba.
-  if (f.special || f.firstDraw || f.honba >= 8) return true;
+  // Heavenly, earthly and human hand (the first go-round), thirteen unconnected (no discard of
+  // its own); the eighth honba.
+  if (f.firstDraw || f.honba >= 8) return true;
   // Thirteen orphans, thirteen-sided or not.
   if ((w.kinds & kOrphanKinds) == kOrphanKinds) return true;
   // Nine gates, pure or not, and the circles wheels: fourteen concealed tiles of one suit.
@@ -265,7 +265,8 @@ int EvaluateYakumanOf(const WinFacts& f, const ReadingFacts& r, const WorkCopyFa
   YakumanTable& t = p.yakumanTable;
   t = {};
   p.recordsClear = 0;
-  if (!MayScoreYakuman(f, r, w)) return 0;
+  // The characters' yakuman read no standard slot, and no rule below clears theirs.
+  if (!MayScoreYakuman(f, r, w)) return CountSpecialYakuman(f, r, t);
   const bool sets = r.shape == HandShape::kSets;
   t[kYakumanThirteenSidedOrphans] = ScoreThirteenSidedOrphans(f, w);
   t[kYakumanThirteenOrphans] = ScoreThirteenOrphans(f, w);
