@@ -785,11 +785,19 @@ int IndexOfSplit(const SuitSplitList& list, SetReading reading) {
   return -1;
 }
 
-// The kinds among `kN` counts (bit i for the i-th) held twice or more.
+// The kinds among `kN` counts (bit i for the i-th) held twice or more, eight at a time: a count is
+// two or more when a bit above its lowest is set, which sets the top bit of its byte once 0x7F is
+// added to the rest; the multiplication gathers the eight top bits into the top byte.
 template <int kN>
 unsigned KindsHeldTwice(const uint8_t* counts) {
-  unsigned kinds = 0;
-  for (int i = 0; i < kN; ++i) kinds |= unsigned{counts[i] >= 2} << i;
+  static_assert(kN <= 9 && std::endian::native == std::endian::little);
+  constexpr size_t kInWord = kN < 8 ? kN : 8;
+  uint64_t w = 0;
+  std::memcpy(&w, counts, kInWord);
+  const uint64_t x = w & 0xFEFEFEFEFEFEFEFEull;
+  const uint64_t top = (((x & 0x7F7F7F7F7F7F7F7Full) + 0x7F7F7F7F7F7F7F7Full) | x) & 0x8080808080808080ull;
+  unsigned kinds = static_cast<unsigned>(((top >> 7) * 0x0102040810204080ull) >> 56);
+  if constexpr (kN > 8) kinds |= unsigned{counts[8] >= 2} << 8;
   return kinds;
 }
 

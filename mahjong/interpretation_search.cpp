@@ -98,10 +98,17 @@ std::array<TileCode, kHandSlots> WorkCopyOf(const KindCounts& c, uint64_t kinds,
 
 struct Search {
   Search(Player& player, bool place, InterpretationVisitor visitor, void* ctx)
-      : p(player), meldCount(CountMelds(player)), eachPlace(place), visit(visitor), context(ctx) {}
+      : p(player),
+        meldCount(CountMelds(player)),
+        winning(WinningKind(player)),
+        eachPlace(place),
+        visit(visitor),
+        context(ctx) {}
 
   Player& p;
-  const int meldCount;  // nothing changes the melds while the search runs
+  // Nothing changes the melds or the winning tile while the search runs.
+  const int meldCount;
+  const TileKind winning;
   bool eachPlace;
   InterpretationVisitor visit;
   void* context;
@@ -143,7 +150,7 @@ struct Search {
       Visit();
       return;
     }
-    const TileKind t = WinningKind(p);
+    const TileKind t = winning;
     bool placed = false;
     if (p.pair[0] == t) {
       p.winningSet = kWinningInPair;
