@@ -178,10 +178,6 @@ bool SuitEmptiesGreedily(SuitCounts c, bool runsFirst) {
   return IsEmpty(c);
 }
 
-bool IsWholeCount(int tiles, bool splits, bool splitsWithPair) {
-  return tiles % 3 == 0 ? splits : tiles % 3 == 2 && splitsWithPair;
-}
-
 // Whether a count is 1 mod 3 and whether it is 2 mod 3, by lookup; the kinds among seven
 // that a mask holds.
 template <int kResidue>
@@ -225,16 +221,10 @@ GroupView HonourGroupView(const KindCounts& counts, bool withOneMore) {
   return v;
 }
 
-// Every suit of a real hand (at most four of a face, at most fourteen tiles) looked up by its
-// counts in base 5: bit 0 it splits into sets, bit 1 into a pair and sets, bits 2 and 3 the
-// runs-first and the triplets-first extraction empty it. Built once from the few thousand ways
-// to lay out four sets, then shared; anything else is worked out directly. Bits 5-13 remember
-// GroupView::wholeWithOneMore of the suit once it was first asked (bit 4 says it was).
+// Every suit of a real hand (at most four of a face, at most fourteen tiles) is named by its
+// counts in base 5; anything else is worked out directly.
 constexpr int kSuitKeys = 1953125;  // 5^9
 constexpr int kMaxTableTiles = 14;
-constexpr uint16_t kSplitsIntoSets = 1, kSplitsWithPair = 2, kRunsFirstEmpties = 4, kTripletsFirstEmpties = 8;
-constexpr uint16_t kOneMoreKnown = 16;
-constexpr int kOneMoreShift = 5;
 constexpr std::array<int, 9> kBase5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625};
 
 // Calls `visit` with the counts of every non-decreasing choice of up to four sets of one suit
@@ -262,64 +252,48 @@ void ForEachLayoutOfSets(Visit visit) {
   walk(walk, 0, 4);
 }
 
-std::vector<uint16_t> BuildSuitTable() {
-  std::vector<uint16_t> t(kSuitKeys, 0);
-  ForEachLayoutOfSets([&t](const SuitCounts& counts) {
-    int key = 0;
-    for (int f = 0; f < 9; ++f) {
-      if (counts[f] > 4) return;
-      key += counts[f] * kBase5[f];
-    }
-    t[key] |= kSplitsIntoSets;
-    if (SuitEmptiesGreedily(counts, true)) t[key] |= kRunsFirstEmpties;
-    if (SuitEmptiesGreedily(counts, false)) t[key] |= kTripletsFirstEmpties;
-    for (int f = 0; f < 9; ++f) {
-      if (counts[f] <= 2) t[key + 2 * kBase5[f]] |= kSplitsWithPair;
-    }
-  });
-  return t;
-}
-
-// Small, so that the wait questions, which read it many times a hand, inline it.
-[[gnu::always_inline]] inline std::vector<uint16_t>& SuitTable() {
-  static std::vector<uint16_t> table = BuildSuitTable();
-  return table;
-}
-
-// Whether each suit the table covers is whole (sets alone for 3n tiles, a pair and sets for
-// 3n + 2), one bit a key: the wait questions ask nothing else of a suit, and at a sixteenth of
-// the table (some 240 KB) their many scattered lookups stay in the near caches and pages.
-class WholeSuits {
+// What the shape questions ask of a suit of a real hand, a bit per key each: whether it is whole
+// (sets alone for 3n tiles, a pair and sets for 3n + 2), and whether the runs-first and the
+// triplets-first extraction empty it. Built once from the few thousand ways to lay out four
+// sets. Some 240 KB each, and most questions read only the first: their scattered lookups stay in
+// the near caches and pages, where one table of all three (some 4 MB) would not.
+class SuitBits {
  public:
-  WholeSuits() {
+  SuitBits() {
     ForEachLayoutOfSets([this](const SuitCounts& counts) {
       int key = 0;
       for (int f = 0; f < 9; ++f) {
         if (counts[f] > 4) return;
         key += counts[f] * kBase5[f];
       }
-      Set(key);
+      Set(whole_, key);
+      if (SuitEmptiesGreedily(counts, true)) Set(runsFirstEmpties_, key);
+      if (SuitEmptiesGreedily(counts, false)) Set(tripletsFirstEmpties_, key);
       for (int f = 0; f < 9; ++f) {
-        if (counts[f] <= 2) Set(key + 2 * kBase5[f]);
+        if (counts[f] <= 2) Set(whole_, key + 2 * kBase5[f]);
       }
     });
   }
-  bool Of(int key) const {
-    const auto k = static_cast<uint32_t>(key);
-    return (bits_[k >> 6] >> (k & 63) & 1) != 0;
-  }
+  bool Whole(int key) const { return Of(whole_, key); }
+  bool RunsFirstEmpties(int key) const { return Of(runsFirstEmpties_, key); }
+  bool TripletsFirstEmpties(int key) const { return Of(tripletsFirstEmpties_, key); }
 
  private:
-  void Set(int key) {
+  using Bits = std::array<uint64_t, (kSuitKeys + 63) / 64>;
+  static bool Of(const Bits& bits, int key) {
     const auto k = static_cast<uint32_t>(key);
-    bits_[k >> 6] |= uint64_t{1} << (k & 63);
+    return (bits[k >> 6] >> (k & 63) & 1) != 0;
   }
-  std::array<uint64_t, (kSuitKeys + 63) / 64> bits_{};
+  static void Set(Bits& bits, int key) {
+    const auto k = static_cast<uint32_t>(key);
+    bits[k >> 6] |= uint64_t{1} << (k & 63);
+  }
+  Bits whole_{}, runsFirstEmpties_{}, tripletsFirstEmpties_{};
 };
 
-const WholeSuits& Whole() {
-  static const WholeSuits whole;
-  return whole;
+const SuitBits& Suits() {
+  static const SuitBits suits;
+  return suits;
 }
 
 bool SuitSplitsWithPair(SuitCounts& c) {
@@ -340,22 +314,19 @@ bool IsSuitWholeDirectly(SuitCounts& c, int tiles) {
 }
 
 // GroupView::wholeWithOneMore of a suit of `tiles` tiles; `key` is its key when `inTable` (no
-// count above four). Remembered in the table for the suits it covers.
+// count above four).
 uint16_t SuitWholeWithOneMore(const KindCounts& counts, int suit, int key, int tiles, bool inTable) {
   // With one more tile the count mod 3 decides what the suit must split into; a count of 1
   // mod 3 is never whole.
   const int grown = tiles + 1;
   if (grown % 3 == 1) return 0;
-  std::vector<uint16_t>& table = SuitTable();
-  const bool remembered = inTable && tiles <= kMaxTableTiles;
-  if (remembered && (table[key] & kOneMoreKnown)) return static_cast<uint16_t>(table[key] >> kOneMoreShift);
-  const uint16_t need = grown % 3 == 0 ? kSplitsIntoSets : kSplitsWithPair;
+  const SuitBits& suits = Suits();
   SuitCounts c = SuitOfCounts(counts, suit);
   uint16_t mask = 0;
   for (int f = 0; f < 9; ++f) {
     bool whole;
     if (inTable && grown <= kMaxTableTiles && c[f] < 4) {
-      whole = table[key + kBase5[f]] & need;
+      whole = suits.Whole(key + kBase5[f]);
     } else {
       ++c[f];
       whole = IsSuitWholeDirectly(c, grown);
@@ -363,35 +334,11 @@ uint16_t SuitWholeWithOneMore(const KindCounts& counts, int suit, int key, int t
     }
     if (whole) mask |= static_cast<uint16_t>(1u << f);
   }
-  if (remembered) table[key] |= kOneMoreKnown | static_cast<uint16_t>(mask << kOneMoreShift);
-  return mask;
-}
-
-// SuitWholeWithOneMore of a suit the table covers, by its key: each face's one more tile looked
-// up in the whole suits, but for a face held four times, which leaves the table.
-uint16_t WholeWithOneMoreOfKey(const WholeSuits& whole, const KindCounts& counts, int suit, int key,
-                               int tiles) {
-  const int grown = tiles + 1;
-  if (grown % 3 == 1) return 0;
-  if (grown > kMaxTableTiles) return SuitWholeWithOneMore(counts, suit, key, tiles, true);
-  const uint8_t* faces = counts.data() + 9 * suit;
-  uint16_t mask = 0;
-  for (int f = 0; f < 9; ++f) {
-    bool grownWhole;
-    if (faces[f] < 4) {
-      grownWhole = whole.Of(key + kBase5[f]);
-    } else {
-      SuitCounts c = SuitOfCounts(counts, suit);
-      ++c[f];
-      grownWhole = IsSuitWholeDirectly(c, grown);
-    }
-    mask |= static_cast<uint16_t>(unsigned{grownWhole} << f);
-  }
   return mask;
 }
 
 GroupView SuitGroupView(const KindCounts& counts, int suit, bool withOneMore) {
-  const std::vector<uint16_t>& table = SuitTable();
+  const SuitBits& suits = Suits();
   const uint8_t* faces = counts.data() + 9 * suit;
   GroupView v;
   // The key in base 5, highest face first (Horner's rule); it names the suit only while no
@@ -406,10 +353,9 @@ GroupView SuitGroupView(const KindCounts& counts, int suit, bool withOneMore) {
   }
   const bool inTable = !over;
   if (inTable && v.tiles <= kMaxTableTiles) {
-    const uint16_t bits = table[key];
-    v.ok = IsWholeCount(v.tiles, bits & kSplitsIntoSets, bits & kSplitsWithPair);
-    v.runsFirstEmpties = bits & kRunsFirstEmpties;
-    v.tripletsFirstEmpties = bits & kTripletsFirstEmpties;
+    v.ok = suits.Whole(key);
+    v.runsFirstEmpties = suits.RunsFirstEmpties(key);
+    v.tripletsFirstEmpties = suits.TripletsFirstEmpties(key);
   } else {
     SuitCounts c = SuitOfCounts(counts, suit);
     v.ok = IsSuitWholeDirectly(c, v.tiles);
@@ -481,19 +427,19 @@ uint64_t StandardWaits(const KindCounts& counts) {
   return WaitsOfGroups(views, [&counts](int g) { return ViewOfGroup(counts, g, true).wholeWithOneMore; });
 }
 
-// Whether the suits of a counted hand are all in the suits' table, so that their keys name them.
+// Whether the suits of a counted hand are all in the suits' bits, so that their keys name them.
 bool KeysNameSuits(const CountedKinds& hand) {
   return hand.GroupTiles(0) <= kMaxTableTiles && hand.GroupTiles(1) <= kMaxTableTiles &&
          hand.GroupTiles(2) <= kMaxTableTiles && !hand.OverFour();
 }
 
-// The view of a suit in the table by its key (the greedy extractions left out: the waits never
-// ask them). A suit of no tiles is whole and one of 3n + 1 never is: the table, too large for
-// the nearer caches, is read only for the others.
-GroupView SuitViewOfKey(const WholeSuits& whole, int key, int tiles) {
+// The view of a suit in the bits by its key (the greedy extractions left out: the waits never
+// ask them). A suit of no tiles is whole and one of 3n + 1 never is: the bits are read only for
+// the others.
+GroupView SuitViewOfKey(const SuitBits& suits, int key, int tiles) {
   GroupView v;
   v.tiles = tiles;
-  v.ok = tiles == 0 || (tiles % 3 != 1 && whole.Of(key));
+  v.ok = tiles == 0 || (tiles % 3 != 1 && suits.Whole(key));
   return v;
 }
 
@@ -516,15 +462,15 @@ GroupView SmallHonourGroupView(const KindCounts& counts) {
 }
 
 // GroupView::wholeWithOneMore of group g of a counted hand.
-uint16_t GroupWholeWithOneMore(const WholeSuits& whole, const KindCounts& counts, int g, int key, int tiles) {
+uint16_t GroupWholeWithOneMore(const KindCounts& counts, int g, int key, int tiles) {
   return g == 3 ? HonourGroupView(counts, true).wholeWithOneMore
-                : WholeWithOneMoreOfKey(whole, counts, g, key, tiles);
+                : SuitWholeWithOneMore(counts, g, key, tiles, true);
 }
 
 uint64_t StandardWaits(const CountedKinds& hand) {
   if (!KeysNameSuits(hand)) return StandardWaits(hand.counts);
   // As StandardWaits of the counts, the suits looked up by the keys counted with them.
-  const WholeSuits& whole = Whole();
+  const SuitBits& suits = Suits();
   GroupViews views;
   // Most hands hold no honour at all, which is whole.
   if (hand.GroupTiles(3) == 0) {
@@ -534,21 +480,21 @@ uint64_t StandardWaits(const CountedKinds& hand) {
   }
   int notWhole = !views[3].ok;
   for (int s = 0; s < kNumberSuitCount; ++s) {
-    views[s] = SuitViewOfKey(whole, hand.SuitKey(s), hand.GroupTiles(s));
+    views[s] = SuitViewOfKey(suits, hand.SuitKey(s), hand.GroupTiles(s));
     if (!views[s].ok && ++notWhole > 1) return 0;
   }
   return WaitsOfGroups(views, [&](int g) {
-    return GroupWholeWithOneMore(whole, hand.counts, g, g < 3 ? hand.SuitKey(g) : 0, views[g].tiles);
+    return GroupWholeWithOneMore(hand.counts, g, g < 3 ? hand.SuitKey(g) : 0, views[g].tiles);
   });
 }
 
 std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const CountedKinds& hand) {
   if (!KeysNameSuits(hand)) return StandardWaitsAfterEachDiscard(hand.counts);
   // As for the counts: a discard changes its own group only, and its suit's key by its step.
-  const WholeSuits& whole = Whole();
+  const SuitBits& suits = Suits();
   GroupViews views;
   for (int s = 0; s < kNumberSuitCount; ++s)
-    views[s] = SuitViewOfKey(whole, hand.SuitKey(s), hand.GroupTiles(s));
+    views[s] = SuitViewOfKey(suits, hand.SuitKey(s), hand.GroupTiles(s));
   views[3] = SmallHonourGroupView(hand.counts);
   int notWhole = 0;
   for (const GroupView& v : views) notWhole += !v.ok;
@@ -564,12 +510,11 @@ std::array<uint64_t, kTileKindCount> StandardWaitsAfterEachDiscard(const Counted
     --rest[d];
     GroupViews after = views;
     const int key = g < 3 ? hand.SuitKey(g) - CountedKinds::KeyStep(d) : 0;
-    after[g] = g < 3 ? SuitViewOfKey(whole, key, hand.GroupTiles(g) - 1) : SmallHonourGroupView(rest);
+    after[g] = g < 3 ? SuitViewOfKey(suits, key, hand.GroupTiles(g) - 1) : SmallHonourGroupView(rest);
     waits[d] = WaitsOfGroups(after, [&](int h) -> uint16_t {
-      if (h == g) return GroupWholeWithOneMore(whole, rest, g, key, after[g].tiles);
+      if (h == g) return GroupWholeWithOneMore(rest, g, key, after[g].tiles);
       if (sharedMasks[h] < 0)
-        sharedMasks[h] =
-            GroupWholeWithOneMore(whole, hand.counts, h, h < 3 ? hand.SuitKey(h) : 0, views[h].tiles);
+        sharedMasks[h] = GroupWholeWithOneMore(hand.counts, h, h < 3 ? hand.SuitKey(h) : 0, views[h].tiles);
       return static_cast<uint16_t>(sharedMasks[h]);
     });
     ++rest[d];
