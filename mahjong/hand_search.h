@@ -139,13 +139,20 @@ bool TripletsFirstReading(const KindCounts& counts, SetReading& out);
 // pair (kTileKindOrder index, ascending) with every reading of the rest as ListSetReadings lists
 // it and, where the rest has more than one, the readings the greedy extractions leave.
 struct PairReadings {
+  // ListPairReadings writes every field it hands out: a list of them is left uninitialised, as
+  // zeroing it would cost more than the search.
   PairReadings() {}
-  uint8_t pair = 0;
-  bool runsFirst = false, tripletsFirst = false;
-  SetReading runs, triplets;
-  int count = 0;
-  // Only the first `count` are written and read: left uninitialised, as zeroing them would cost
-  // more than the search.
+  uint8_t pair;
+  bool runsFirst, tripletsFirst;
+  // Written and read only where its flag is set.
+  union {
+    SetReading runs;
+  };
+  union {
+    SetReading triplets;
+  };
+  int count;
+  // Only the first `count` are written and read.
   union {
     std::array<SetReading, kMaxReadings> all;
   };

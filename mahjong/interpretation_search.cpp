@@ -250,7 +250,8 @@ void ForEachInterpretation(Player& p, TileCode extra, bool eachPlace, Interpreta
   const KindCounts& c = counted.hand.counts;
   if (CountConcealedKinds(p, extra, search.meldCount, counted)) {
     const bool concealed = search.meldCount == 0;
-    const int kindCount = std::popcount(counted.kinds);
+    // Only a concealed hand can be seven pairs or thirteen orphans.
+    const int kindCount = concealed ? std::popcount(counted.kinds) : 0;
     // Most discards touch no tile of the hand: alone they make no set and no pair.
     const bool connected = !IsIsolated(c, extra);
     std::array<PairReadings, 7> pairs;
