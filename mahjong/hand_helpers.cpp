@@ -116,16 +116,13 @@ int CountVisibleTile(TileKind kind) {
   if (kind == 0 || (kind & ~kKindMask) != 0) return 0;
   const RoundState& round = GetRoundState();
   int n = 0;
-  // The rules ask this for every reading of a hand whose character counts the copies seen:
-  // one compare a river tile, so that loop vectorises, and most meld slots are empty.
+  // One compare a river tile, so that loop runs over four at once, and no branch on what a
+  // meld slot holds (empty slots never match): a branch a slot is mispredicted half the time.
   for (const Player* p : round.players) {
     if (!p) continue;
     for (const TileCode t : p->river) n += (t & (kKindMask | kTileClaimed)) == kind;
-    for (const Meld& m : p->melds) {
-      const auto& t = m.tiles;
-      if ((t[0] | t[1] | t[2] | t[3]) == 0) continue;
-      n += (KindOf(t[0]) == kind) + (KindOf(t[1]) == kind) + (KindOf(t[2]) == kind) + (KindOf(t[3]) == kind);
-    }
+    for (const Meld& m : p->melds)
+      for (const TileCode t : m.tiles) n += KindOf(t) == kind;
   }
   const int indicators = round.kanCount + round.extraDoraCount + 1;
   for (int i = 0; i < indicators; ++i) {

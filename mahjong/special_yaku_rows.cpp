@@ -22,7 +22,7 @@ bool WallIsEmpty() { return GetRoundState().liveTilesLeft <= 0; }
 
 // ---- Waits and winning tiles.
 
-bool IsNakedWait(const SpecialHand& h) { return CountMelds(h.p) == 4 && CountHandTiles(h.p) <= 2; }
+bool IsNakedWait(const SpecialHand& h) { return h.hs.melds == 4 && CountHandTiles(h.p) <= 2; }
 int NakedSingleWait(const SpecialHand& h) { return IsNakedWait(h) ? 1 : 0; }
 int NakedSingleWaitSelfDrawn(const SpecialHand& h) { return IsNakedWait(h) && IsSelfDrawn(h.p) ? 1 : 0; }
 int NakedSingleWaitOnDiscard(const SpecialHand& h) { return IsNakedWait(h) && IsRonWin(h.p) ? 1 : 0; }
