@@ -255,8 +255,9 @@ void ForEachLayoutOfSets(Visit visit) {
 // What the shape questions ask of a suit of a real hand, a bit per key each: whether it is whole
 // (sets alone for 3n tiles, a pair and sets for 3n + 2), and whether the runs-first and the
 // triplets-first extraction empty it. Built once from the few thousand ways to lay out four
-// sets. Some 240 KB each, and most questions read only the first: their scattered lookups stay in
-// the near caches and pages, where one table of all three (some 4 MB) would not.
+// sets. Some 700 KB, the three words of 64 keys side by side, so that a suit's view is one cache
+// line: their scattered lookups stay in the near caches and pages, where a table of two bytes a
+// key (some 4 MB) would not.
 class SuitBits {
  public:
   SuitBits() {
@@ -266,29 +267,29 @@ class SuitBits {
         if (counts[f] > 4) return;
         key += counts[f] * kBase5[f];
       }
-      Set(whole_, key);
-      if (SuitEmptiesGreedily(counts, true)) Set(runsFirstEmpties_, key);
-      if (SuitEmptiesGreedily(counts, false)) Set(tripletsFirstEmpties_, key);
+      Set(kWhole, key);
+      if (SuitEmptiesGreedily(counts, true)) Set(kRunsFirstEmpties, key);
+      if (SuitEmptiesGreedily(counts, false)) Set(kTripletsFirstEmpties, key);
       for (int f = 0; f < 9; ++f) {
-        if (counts[f] <= 2) Set(whole_, key + 2 * kBase5[f]);
+        if (counts[f] <= 2) Set(kWhole, key + 2 * kBase5[f]);
       }
     });
   }
-  bool Whole(int key) const { return Of(whole_, key); }
-  bool RunsFirstEmpties(int key) const { return Of(runsFirstEmpties_, key); }
-  bool TripletsFirstEmpties(int key) const { return Of(tripletsFirstEmpties_, key); }
+  bool Whole(int key) const { return Of(kWhole, key); }
+  bool RunsFirstEmpties(int key) const { return Of(kRunsFirstEmpties, key); }
+  bool TripletsFirstEmpties(int key) const { return Of(kTripletsFirstEmpties, key); }
 
  private:
-  using Bits = std::array<uint64_t, (kSuitKeys + 63) / 64>;
-  static bool Of(const Bits& bits, int key) {
+  static constexpr size_t kWhole = 0, kRunsFirstEmpties = 1, kTripletsFirstEmpties = 2;
+  bool Of(size_t which, int key) const {
     const auto k = static_cast<uint32_t>(key);
-    return (bits[k >> 6] >> (k & 63) & 1) != 0;
+    return (words_[k >> 6][which] >> (k & 63) & 1) != 0;
   }
-  static void Set(Bits& bits, int key) {
+  void Set(size_t which, int key) {
     const auto k = static_cast<uint32_t>(key);
-    bits[k >> 6] |= uint64_t{1} << (k & 63);
+    words_[k >> 6][which] |= uint64_t{1} << (k & 63);
   }
-  Bits whole_{}, runsFirstEmpties_{}, tripletsFirstEmpties_{};
+  std::array<std::array<uint64_t, 3>, (kSuitKeys + 63) / 64> words_{};
 };
 
 const SuitBits& Suits() {
