@@ -1,5 +1,7 @@
 #include "mahjong/hand_helpers.h"
 
+#include <array>
+#include <bit>
 #include <utility>
 
 #include "mahjong/match_hooks.h"
@@ -116,13 +118,16 @@ int CountVisibleTile(TileKind kind) {
   if (kind == 0 || (kind & ~kKindMask) != 0) return 0;
   const RoundState& round = GetRoundState();
   int n = 0;
-  // One compare a river tile, so that loop runs over four at once, and no branch on what a
-  // meld slot holds (empty slots never match): a branch a slot is mispredicted half the time.
+  // One compare a river tile, so that loop runs over four at once; the melds are counted the
+  // same way as the twenty words they are (each a kind word and four tiles), less the kind
+  // words that match. No branch on what a slot holds: empty slots never match.
+  static_assert(sizeof(std::array<Meld, kMaxMelds>) == 5 * kMaxMelds * sizeof(TileCode));
   for (const Player* p : round.players) {
     if (!p) continue;
     for (const TileCode t : p->river) n += (t & (kKindMask | kTileClaimed)) == kind;
-    for (const Meld& m : p->melds)
-      for (const TileCode t : m.tiles) n += KindOf(t) == kind;
+    for (const TileCode w : std::bit_cast<std::array<TileCode, 5 * kMaxMelds>>(p->melds))
+      n += KindOf(w) == kind;
+    for (const Meld& m : p->melds) n -= KindOf(static_cast<TileCode>(m.kind)) == kind;
   }
   const int indicators = round.kanCount + round.extraDoraCount + 1;
   for (int i = 0; i < indicators; ++i) {

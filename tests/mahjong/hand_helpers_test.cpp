@@ -146,6 +146,8 @@ TEST_F(HandHelpersTest, VisibleCopiesCountRiversMeldsAndIndicators) {
   EXPECT_EQ(CountVisibleTile(five), 6);
   // Kind 0 is no tile: the empty river and meld slots are not copies of it.
   EXPECT_EQ(CountVisibleTile(0), 0);
+  // Nor is a meld's kind word a copy of the kind of the same value.
+  EXPECT_EQ(CountVisibleTile(static_cast<TileKind>(MeldKind::kPon)), 0);
 }
 
 TEST_F(HandHelpersTest, HumanHandHighlight) {
