@@ -66,9 +66,10 @@ void BeginVisit(const Player& p) {
   gVisited = &p;
 }
 
-void BeginVisit(const Player& p, const ReadingFacts& reading) {
+ReadingFacts& BeginVisit(const Player& p, const ReadingFacts& reading) {
   gVisitedReading = reading;
   gVisited = &p;
+  return gVisitedReading;
 }
 
 void EndVisit() { gVisited = nullptr; }

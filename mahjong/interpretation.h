@@ -55,10 +55,11 @@ SetView CalledSetView(const Meld& m);
 HandSets GatherSets(const Player& p);
 // While the interpretation search visits a reading of `p` (nothing may change its decomposition
 // or melds until EndVisit), GatherSets and ShapeOf answer from what is worked out here, or from
-// `reading` when the search has worked it out itself (mahjong/hand_facts.h).
+// `reading` when the search works it out itself (mahjong/hand_facts.h): the copy returned, which
+// the search completes before anything reads it.
 void BeginVisit(const Player& p);
 struct ReadingFacts;
-void BeginVisit(const Player& p, const ReadingFacts& reading);
+ReadingFacts& BeginVisit(const Player& p, const ReadingFacts& reading);
 void EndVisit();
 HandShape ShapeOf(const Player& p);
 // The kind that completed the hand: the winning tile's kind, or, while a marked white dragon

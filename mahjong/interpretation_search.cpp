@@ -190,13 +190,12 @@ struct Search {
       p.sets[static_cast<size_t>(8 + k)] = first + 2 * step;
     }
     if (!IsNew()) return;
-    ReadingFacts facts = melds;
+    ReadingFacts& facts = BeginVisit(p, melds);
     facts.concealedCounts = counts;
     facts.pair = pair;
     facts.tiles |= KindBit(pair);
     for (int k = 0; k < reading.count; ++k)
       AddConcealedSetFacts(facts, reading.sets[static_cast<size_t>(k)], k);
-    BeginVisit(p, facts);
     OfferPlaces();
     EndVisit();
   }
