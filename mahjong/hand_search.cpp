@@ -314,6 +314,66 @@ bool IsSuitWholeDirectly(SuitCounts& c, int tiles) {
   return tiles % 3 == 2 && SuitSplitsWithPair(c);
 }
 
+// GroupView::wholeWithOneMore of every suit of at most thirteen tiles and four of a face that one
+// more tile makes whole (some 67 thousand), by key, in a hash table of some 512 KB: one load where
+// the faces looked up one by one would read several lines. A suit that is not in it has none.
+// Built from the whole suits, each less one of its tiles.
+class OneMoreMasks {
+ public:
+  OneMoreMasks() {
+    const auto addLessOne = [this](const SuitCounts& whole) {
+      for (int f = 0; f < 9; ++f) {
+        if (whole[f] == 0) continue;
+        int key = 0;
+        bool inTable = true;
+        for (int g = 0; g < 9; ++g) {
+          const int n = whole[g] - (g == f ? 1 : 0);
+          inTable = inTable && n <= 4;
+          key += n * kBase5[g];
+        }
+        if (inTable) Add(key, f);
+      }
+    };
+    ForEachLayoutOfSets([&](const SuitCounts& sets) {
+      addLessOne(sets);
+      for (int f = 0; f < 9; ++f) {
+        SuitCounts withPair = sets;
+        withPair[f] += 2;
+        addLessOne(withPair);
+      }
+    });
+  }
+
+  uint16_t Of(int key) const {
+    const uint32_t tag = static_cast<uint32_t>(key) + 1;
+    for (size_t slot = Hash(key);; slot = (slot + 1) & (kSlots - 1)) {
+      const uint32_t e = slots_[slot];
+      if ((e & kTagBits) == tag) return static_cast<uint16_t>(e >> kMaskShift);
+      if (e == 0) return 0;
+    }
+  }
+
+ private:
+  static constexpr size_t kSlots = size_t{1} << 17;     // about half full
+  static constexpr uint32_t kTagBits = (1u << 21) - 1;  // the key plus one: 0 marks an empty slot
+  static constexpr int kMaskShift = 21;
+  static size_t Hash(int key) {
+    return (static_cast<uint32_t>(key) * 0x9E3779B1u) >> (32 - std::countr_zero(kSlots));
+  }
+  void Add(int key, int face) {
+    const uint32_t tag = static_cast<uint32_t>(key) + 1;
+    size_t slot = Hash(key);
+    while (slots_[slot] != 0 && (slots_[slot] & kTagBits) != tag) slot = (slot + 1) & (kSlots - 1);
+    slots_[slot] |= tag | (1u << face) << kMaskShift;
+  }
+  std::array<uint32_t, kSlots> slots_{};
+};
+
+const OneMoreMasks& OneMore() {
+  static const OneMoreMasks masks;
+  return masks;
+}
+
 // GroupView::wholeWithOneMore of a suit of `tiles` tiles; `key` is its key when `inTable` (no
 // count above four).
 uint16_t SuitWholeWithOneMore(const KindCounts& counts, int suit, int key, int tiles, bool inTable) {
@@ -321,19 +381,13 @@ uint16_t SuitWholeWithOneMore(const KindCounts& counts, int suit, int key, int t
   // mod 3 is never whole.
   const int grown = tiles + 1;
   if (grown % 3 == 1) return 0;
-  const SuitBits& suits = Suits();
+  if (inTable && grown <= kMaxTableTiles) return OneMore().Of(key);
   SuitCounts c = SuitOfCounts(counts, suit);
   uint16_t mask = 0;
   for (int f = 0; f < 9; ++f) {
-    bool whole;
-    if (inTable && grown <= kMaxTableTiles && c[f] < 4) {
-      whole = suits.Whole(key + kBase5[f]);
-    } else {
-      ++c[f];
-      whole = IsSuitWholeDirectly(c, grown);
-      --c[f];
-    }
-    if (whole) mask |= static_cast<uint16_t>(1u << f);
+    ++c[f];
+    if (IsSuitWholeDirectly(c, grown)) mask |= static_cast<uint16_t>(1u << f);
+    --c[f];
   }
   return mask;
 }
