@@ -10,7 +10,8 @@
 # of the rounds' own ratios (the machine's speed drifts between rounds more than within one),
 # and, for the complete hands and the ron offers, the ratio net of the harness's own cost per
 # question (BM_CorpusRestoreOnly: restoring the round state before each question).
-# ZEQ_BENCH_CPU picks the core (default: the last one); ZEQ_SCRATCH the scratch folder.
+# ZEQ_BENCH_CPU picks the core (default: the last one); ZEQ_SCRATCH the scratch folder;
+# ZEQ_BENCH_FILTER the benchmarks (keep BM_CorpusRestoreOnly in it for the net ratios).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,7 +19,7 @@ base_commit="${1:-2b234c5}"
 rounds="${2:-5}"
 cpu="${ZEQ_BENCH_CPU:-$(($(nproc) - 1))}"
 scratch="${ZEQ_SCRATCH:-${TMPDIR:-/tmp}/zeq-side-by-side}"
-filter='BM_Corpus(EvaluateWin|CanRon|CanTsumo|CanDeclareRiichi|IsTenpai|RestoreOnly)/'
+filter="${ZEQ_BENCH_FILTER:-BM_Corpus(EvaluateWin|CanRon|CanTsumo|CanDeclareRiichi|IsTenpai|RestoreOnly)/}"
 jobs="${ZEQ_JOBS:-$(nproc)}"
 
 base="$scratch/base"
